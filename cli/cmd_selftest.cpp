@@ -1,0 +1,56 @@
+// kestroctl selftest: the self-test request and its one reply, for boards
+// whose version admits it.
+#include "cli/commands.h"
+#include "cli/json.h"
+#include "cli/readback.h"
+
+namespace kestro::cli {
+
+namespace {
+
+ExitStatus statusOf(const SelfTestReply& reply) {
+    if (!reply.answered)
+        return ExitStatus::NoReply;
+    return reply.byte1 == 0 ? ExitStatus::Ok : ExitStatus::SelfTestFailed;
+}
+
+void printJson(const SelfTestReply& reply, std::ostream& out) {
+    const ExitStatus status = statusOf(reply);
+    std::string json = "{\"result\":";
+    json += status == ExitStatus::Ok               ? "\"passed\""
+            : status == ExitStatus::SelfTestFailed ? "\"failed\""
+                                                   : "\"no reply\"";
+    json += ",\"text\":" + jsonString(selfTestCaption(reply));
+    json += ",\"input\":" + (status == ExitStatus::SelfTestFailed ? std::to_string(reply.byte1)
+                                                                  : std::string("null"));
+    if (reply.answered)
+        json +=
+            ",\"reply\":[" + std::to_string(reply.byte0) + "," + std::to_string(reply.byte1) + "]";
+    out << json << "}\n";
+}
+
+} // namespace
+
+ExitStatus runSelftest(const Invocation& invocation, Environment& env) {
+    BoardAccess board(env.platform);
+    if (const ExitStatus opened = board.open(invocation.serial, env.err); opened != ExitStatus::Ok)
+        return opened;
+    const BoardIdentity identity = board.readIdentity();
+    if (!identity.admitsSelfTest()) {
+        env.err << "The self test is not admitted by this board: "
+                << gateRefusal(identity, "the self test", kSelfTestGate) << ".\n";
+        return ExitStatus::NotAdmitted;
+    }
+    const std::optional<SelfTestReply> reply =
+        carriesRequests(board, env.err) ? board.selfTest() : std::nullopt;
+    if (!reply)
+        return ExitStatus::NoReply;
+
+    if (invocation.json)
+        printJson(*reply, env.out);
+    else
+        env.out << selfTestCaption(*reply) << "\n";
+    return statusOf(*reply);
+}
+
+} // namespace kestro::cli
