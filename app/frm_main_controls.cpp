@@ -232,16 +232,16 @@ void frmMain::buildWindowControls() {
     controls_[static_cast<int>(Control::Label22)] = place(
         label(client_, "Rotary switches starting position"), "Label22", {1560, 7485, 3135, 375});
     controls_[static_cast<int>(Control::Selftest)] =
-        place(new QPushButton(QStringLiteral("Self Diagnostic"), client_), "Selftest",
+        place(new QPushButton(QStringLiteral("Self &Diagnostic"), client_), "Selftest",
               {360, 8760, 1575, 375});
     testResult_ = place(label(client_, ""), "TestResult", {2160, 8760, 2415, 315});
     // Beside a taller button, centring keeps the result nearer its text.
     testResult_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     controls_[static_cast<int>(Control::TestResult)] = testResult_;
     // Beside the self diagnostic, the board's settings to and from a file.
-    auto* save = place(new QPushButton(QStringLiteral("Save\u2026"), client_), "SaveSettings",
+    auto* save = place(new QPushButton(QStringLiteral("&Save\u2026"), client_), "SaveSettings",
                        {4680, 8760, 1455, 375});
-    auto* load = place(new QPushButton(QStringLiteral("Load\u2026"), client_), "LoadSettings",
+    auto* load = place(new QPushButton(QStringLiteral("&Load\u2026"), client_), "LoadSettings",
                        {6255, 8760, 1455, 375});
     settingsFile_ = new SettingsFileActions(
         *this, link_, session_, [this] { return serNoList_.text(); }, *save, *load);

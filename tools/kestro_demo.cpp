@@ -2,14 +2,17 @@
 // the lists and a board that comes and goes without any hardware.
 #include "app/frm_main.h"
 #include "app/hid_log_category.h"
+#include "app/program_start.h"
 #include "demo_boards.h"
 #include "logging_platform.h"
 #include "sim/sim_hotplug_monitor.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = kestro::startApplication(
+        argc, argv,
+        {QStringLiteral("kestro-demo"), QStringLiteral("Kestro Setup demo"),
+         QStringLiteral("The Kestro Setup window on two simulated boards, without any hardware. "
+                        "The Qt toolkit's options (-platform, -style ...) are taken as well.")});
     kestro::routeHidLogToCategory();
     kestro::sim::SimPlatform sim;
     kestro::demo::DemoBoards boards(sim);

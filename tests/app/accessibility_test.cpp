@@ -1,10 +1,13 @@
 // The window as assistive technology, the keyboard and a dark or small screen
 // meet it, read through Qt's accessibility interface.
 #include "app/lamp_palette.h"
+#include "app/settings_file_actions.h"
 #include "config/settings_table.h"
+#include "kestro_version.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QSet>
 #include <QStyleFactory>
@@ -91,6 +94,31 @@ TEST_F(Accessible, TabFollowsTheReadingOrderAndArrowsWalkTheLamps) {
     EXPECT_TRUE(face(&lamps())->child(8)->state().focused);
     QTest::keyClick(&lamps(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Selftest");
+}
+
+TEST_F(Accessible, DesktopKeysSaveLoadHelpAndQuit) {
+    activate();
+    std::vector<bool> asked; // true for Save
+    window->settingsFile().askFileName = [&asked](bool saving) {
+        asked.push_back(saving);
+        return QString(); // cancelled
+    };
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::AltModifier);
+    // An access key presses its button the way a click does, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&asked] { return asked.size() == 3; }));
+    EXPECT_EQ(asked, (std::vector<bool>{true, false, false}));
+
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    auto* help = window->findChild<QMessageBox*>("HelpAbout");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    for (const char* part : {KESTRO_VERSION, KESTRO_LICENSE, KESTRO_HOMEPAGE, "man kestro-setup"})
+        EXPECT_TRUE(help->text().contains(QString::fromLatin1(part))) << part;
+    help->close();
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
 }
 
 struct Theme {
