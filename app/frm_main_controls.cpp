@@ -6,6 +6,7 @@
 #include "control_font.h"
 #include "frm_main.h"
 #include "lamp_grid.h"
+#include "outlined_check_box.h"
 #include "settings_file_actions.h"
 #include "status_line.h"
 
@@ -286,6 +287,7 @@ void frmMain::buildControls() {
     buildStatusLine();
     applyGeometry();
     giveListsTextRoom(this);
+    outlineCheckBoxes(this);
     nameControls(client_);
     orderTabsByPlace(client_, scale_.toPx(kButtonsFrame.left()),
                      scale_.toPx(kButtonsFrame.bottom()));

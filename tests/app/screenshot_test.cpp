@@ -1,6 +1,7 @@
 // Pictures of the window for a human eye: a board with buttons held, each
 // thing the status line can say, and the settings file's confirmation. They
 // assert only that the pictures were written.
+#include "app/help_about.h"
 #include "app/settings_file_actions.h"
 #include "sim/sim_hotplug_monitor.h"
 #include "window_fixture.h"
@@ -50,6 +51,22 @@ TEST_F(Screenshot, LampsInALightAndADarkPalette) {
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
     window->setPalette(dark);
     EXPECT_TRUE(saveShot(*window, "palette-dark.png"));
+}
+
+// A desktop font 1.6 times the usual size (as qt6ct sets larger ones), and
+// the help that F1 opens.
+TEST_F(Screenshot, LargeDesktopFontAndHelpAbout) {
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    sim.plug(sim::saneBoard());
+    load();
+    EXPECT_TRUE(saveShot(*window, "large-font.png"));
+    QApplication::setFont(usual);
+    const std::unique_ptr<QMessageBox> help(helpAbout(window.get()));
+    help->show();
+    EXPECT_TRUE(saveShot(*help, "help-about.png"));
 }
 
 // Run with a screen smaller than the window (the ctest "small_screen" case:
