@@ -135,15 +135,27 @@ void frmMain::applyGeometry() {
     const QSize client(scale_.toPx(kClientWidthTwips),
                        scale_.toPx(kOpeningHeightTwips) - statusLine_->height());
     client_->setMinimumSize(client);
-    const QSize fitted = fittedToScreen(client + QSize(0, statusLine_->height()));
-    setMinimumSize(fitted);
+    const QSize whole = client + QSize(0, statusLine_->height());
+    const QSize fitted = fittedToScreen(whole);
+    // Where the screen is too small for all of it, the window manager may
+    // shrink the window further to keep its frame and the status line on
+    // screen; the scroll area makes up for it.
+    setMinimumSize(fitted.width(),
+                   fitted.height() < whole.height() ? fitted.height() / 2 : fitted.height());
     resize(fitted);
     lampGrid_->setGeometry(QRect(QPoint(0, 0), buttonsFrame_->size()));
     lampGrid_->setScale(scale_);
 }
 
 QSize frmMain::fittedToScreen(QSize client) const {
-    const QSize room = screen()->availableGeometry().size();
+    // The frame the window manager adds is known once the window has one;
+    // until then a title bar as the style draws one stands in for it.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room =
+        screen()->availableGeometry().size() -
+        QSize(frame.width(),
+              std::max(frame.height(),
+                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this)));
     const int bar = scrollArea_->verticalScrollBar()->sizeHint().width();
     QSize size = client;
     // A scroll bar along one edge takes room from the other.

@@ -81,6 +81,8 @@ TEST_F(Screenshot, SmallScreenScrollsToEveryControl) {
         GTEST_SKIP() << "the screen holds the whole window";
     EXPECT_LE(window->height(), room.height());
     EXPECT_LE(window->width(), room.width());
+    // Frame and all, so the status line at the bottom edge is in sight.
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
     activate();
     auto* area = control<QScrollArea>("ScrollArea");
     QWidget* first = QApplication::focusWidget();
