@@ -238,7 +238,7 @@ void frmMain::buildEncoderArea() {
 
 void frmMain::buildWindowControls() {
     rotaryPulse_ =
-        place(new QCheckBox(QStringLiteral("Rotary switch produces button pulses"), client_),
+        place(new OutlinedCheckBox(QStringLiteral("Rotary switch produces button pulses"), client_),
               "RotaryPulse", {360, 6960, 3975, 375});
     controls_[static_cast<int>(Control::RotStart)] =
         place(dropDownList(client_), "RotStart", {360, 7440, 1020, 360});
@@ -299,7 +299,6 @@ void frmMain::buildControls() {
     buildStatusLine();
     applyGeometry();
     giveListsTextRoom(this);
-    outlineCheckBoxes(this);
     nameControls(client_);
     orderTabsByPlace(client_, scale_.toPx(kButtonsFrame.left()),
                      scale_.toPx(kButtonsFrame.bottom()));

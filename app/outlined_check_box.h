@@ -1,13 +1,18 @@
-// Check boxes whose edge stands out from the window on any theme: some
+// A check box whose edge stands out from the window on any theme: some
 // styles draw an unticked box in a grey too faint to find on its background.
 #pragma once
 
-class QWidget;
+#include <QCheckBox>
 
 namespace kestro {
 
-// Gives every check box under `window` an outline in checkBoxOutlineColor.
-// Made after the check boxes, so that the style outlives them.
-void outlineCheckBoxes(QWidget* window);
+class OutlinedCheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    // The style's box, then an outline in checkBoxOutlineColor over its edge.
+    void paintEvent(QPaintEvent* event) override;
+};
 
 } // namespace kestro
