@@ -18,6 +18,7 @@ namespace {
 // largest that fits without many tries.
 constexpr double kFontStep = 0.9;
 constexpr int kMaxFontSteps = 40;
+constexpr int kFirstThreeDigitLamp = 99; // "100"
 
 // Where an arrow key or Home/End takes the keyboard from lamp k (possibly
 // past the grid's edge); nothing for a key the grid leaves to the window.
@@ -75,13 +76,13 @@ void LampGrid::fitCaptionFont() {
     QSize room = scale_.rect(captionRectTwips(0)).size();
     for (int k = 1; k < kLamps; ++k)
         room = room.boundedTo(scale_.rect(captionRectTwips(k)).size());
-    // Every caption, as the widest digits differ from font to font; a pixel
-    // of air keeps "128" off the lamp's edges.
+    // Every three-digit caption, "100" to "128", as the widest digits differ
+    // from font to font; a pixel of air keeps them off the lamp's edges.
     const auto fits = [this, &room](const QFont& candidate) {
         const QFontMetricsF metrics(candidate, this);
         if (metrics.height() > room.height())
             return false;
-        for (int k = 0; k < kLamps; ++k)
+        for (int k = kFirstThreeDigitLamp; k < kLamps; ++k)
             if (metrics.horizontalAdvance(caption(k)) > room.width() - 2)
                 return false;
         return true;
