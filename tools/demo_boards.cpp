@@ -1,5 +1,7 @@
 #include "demo_boards.h"
 
+#include <algorithm>
+
 namespace kestro::demo {
 
 namespace {
@@ -11,6 +13,8 @@ constexpr int kPlugCycleMs = 10000;
 // The window takes only the newest report; more would pile up unread while a
 // board is not the open one.
 constexpr std::size_t kMaxQueued = 8;
+
+constexpr int kPollStepMs = 50;
 
 std::vector<std::uint8_t> emptyReport() {
     return std::vector<std::uint8_t>(kReportLength, 0);
@@ -41,6 +45,13 @@ std::vector<std::uint8_t> fallingRow(int step) {
     return report;
 }
 
+std::vector<std::uint8_t> everyLamp(int step) {
+    std::vector<std::uint8_t> report = emptyReport();
+    if (step % 2 == 0)
+        std::fill(report.begin() + 1, report.end(), std::uint8_t{0xFF});
+    return report;
+}
+
 DemoBoards::DemoBoards(sim::SimPlatform& sim)
     : sim_(sim), first_(sim.plug(demoBoard(u"KD-0001", 0x0103))),
       second_(sim.plug(demoBoard(u"KD-0002", 0x0101))), secondBoard_(sim.board(second_)) {
@@ -48,8 +59,12 @@ DemoBoards::DemoBoards(sim::SimPlatform& sim)
     connect(&plugCycle_, &QTimer::timeout, this, &DemoBoards::togglePlug);
 }
 
+void DemoBoards::flipEveryLamp() {
+    everyLamp_ = true;
+}
+
 void DemoBoards::start() {
-    buttons_.start(kStepMs);
+    buttons_.start(everyLamp_ ? kPollStepMs : kStepMs);
     plugCycle_.start(kPlugCycleMs);
 }
 
@@ -61,7 +76,7 @@ void DemoBoards::queueFor(sim::SimPlatform::DeviceId id, const std::vector<std::
 
 void DemoBoards::queueNextReports() {
     ++step_;
-    queueFor(first_, runningLight(step_));
+    queueFor(first_, everyLamp_ ? everyLamp(step_) : runningLight(step_));
     queueFor(second_, fallingRow(step_));
 }
 

@@ -13,6 +13,9 @@ int main(int argc, char* argv[]) {
     kestro::routeHidLogToCategory();
     kestro::sim::SimPlatform sim;
     kestro::demo::DemoBoards boards(sim);
+    // For a screen reader's sake: does it keep up while everything changes?
+    if (QApplication::arguments().contains(QStringLiteral("--every-lamp")))
+        boards.flipEveryLamp();
     kestro::LoggingHidPlatform platform(sim);
     kestro::frmMain window(platform);
     // Nobody should take these lamps for a board on the desk.
