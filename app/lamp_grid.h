@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
@@ -49,6 +50,9 @@ protected:
 
 private:
     void revealCurrentLamp();
+    // Tells a listening screen reader the state of the lamp under the
+    // keyboard, when it differs from what the reader last heard.
+    void tellReader();
     const LampPlace& place(int k) const { return places_[static_cast<std::size_t>(k)]; }
 
     TwipScale scale_;
@@ -57,6 +61,8 @@ private:
     std::array<bool, kLamps> pressed_{};
     int current_ = 0;
     int lampsPainted_ = 0;
+    QTimer readerPace_;
+    bool readerHeard_ = false; // the state the reader last heard for current_
 };
 
 } // namespace kestro

@@ -111,18 +111,26 @@ def focus(name_start):
     """Puts the keyboard on the control whose accessible name begins with
     name_start, through the accessibility bus: where a walk starts."""
     import pyatspi
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP:
+    for _ in range(20):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != APP:
+                continue
             found = pyatspi.findDescendant(
                 app, lambda x: x is not None and x.name.startswith(name_start))
-            if found is not None:
-                found.queryComponent().grabFocus()
+            if found is None:
+                continue
+            found.queryComponent().grabFocus()
+            time.sleep(0.3)
+            if found.getState().contains(pyatspi.STATE_FOCUSED):
                 return
-    sys.exit(f"no control named {name_start}...")
+        time.sleep(0.5)
+    print(f"could not focus the control named {name_start}...", flush=True)
 
 
-def step(speech, label, keys, listen):
+def step(speech, label, keys, listen, focusing=None):
     start = time.time()
+    if focusing:
+        focus(focusing)
     if keys:
         press(keys)
     time.sleep(listen)
@@ -142,9 +150,8 @@ def next_leave():
 
 
 def tour(speech):
-    at(22)  # the second board is back and the first is open
-    focus("Serial number")
-    step(speech, "on the serial list", "", 2)
+    at(24)  # the second board is back and the first is open
+    step(speech, "on the serial list", "", 2, focusing="Serial number")
     step(speech, "Tab to encoder 1", "Tab", 2)
     step(speech, "Where Am I (KP_Enter)", "KP_Enter", 3)
     step(speech, "Down: encoder 1 to the next mode", "Down", 3)
@@ -166,24 +173,26 @@ def tour(speech):
     at(leave - 1)
     step(speech, f"listening: the second board leaves at {leave} s, comes back at {leave + 10} s",
          "", 13)
-    focus("Serial number")
-    step(speech, "on the serial list", "", 2)
+    step(speech, "on the serial list", "", 2, focusing="Serial number")
     step(speech, "Down: open the second board (version 1.1)", "Down", 4)
     step(speech, "Shift+Tab four times: the ring without the version-gated controls",
          "shift+Tab*4", 4)
 
 
 def flood(speech):
-    at(22)
-    focus("Serial number")
-    step(speech, "on the serial list", "", 2)
+    at(24)
+    step(speech, "on the serial list", "", 2, focusing="Serial number")
     step(speech, "Where Am I", "KP_Enter", 2)
     late = []
     for n in range(12):
         heard = step(speech, f"Tab stop {n + 1}", "Tab", 1.5)
         late.append(heard[0][0] if heard else None)
+    step(speech, "Tab to the lamps", "Tab*8", 3)
+    step(speech, "on the lamp for 3 s", "", 3)
+    step(speech, "Right: the next lamp", "Right", 2)
     spoken = [t for t in late if t is not None]
     step(speech, "Where Am I", "KP_Enter", 3)
+    step(speech, "listening for anything still to come", "", 10)
     print(f"Tab stops spoken within 1.5 s: {len(spoken)} of {len(late)}; "
           f"slowest {max(spoken) if spoken else float('nan'):.2f} s", flush=True)
 
