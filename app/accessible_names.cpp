@@ -169,7 +169,7 @@ void nameControls(QWidget* client) {
         widget->setProperty(kOwnDescription, description);
         showUnavailableReason(widget, QString());
         if (caption)
-            caption->setToolTip(description);
+            caption->setToolTip(widget->toolTip());
     }
     // Empty, Qt would call them after their frame's title, space and all.
     for (const char* value : {"lblSerialNumber", "lblManuf", "lblProduct", "lblVersion"})
@@ -187,7 +187,10 @@ void showUnavailableReason(QWidget* control, const QString& reason) {
     QString text = control->property(kOwnDescription).toString();
     if (!reason.isEmpty())
         text += (text.isEmpty() ? "" : ". ") + QStringLiteral("Not available: ") + reason + '.';
-    control->setToolTip(text);
+    // As rich text, a long tooltip wraps instead of running across the
+    // screen; a short one keeps to one line.
+    constexpr qsizetype kOneLine = 60;
+    control->setToolTip(text.size() <= kOneLine ? text : "<p>" + text.toHtmlEscaped() + "</p>");
     control->setAccessibleDescription(text);
 }
 

@@ -172,11 +172,17 @@ def tour(speech):
     leave = next_leave()
     at(leave - 1)
     step(speech, f"listening: the second board leaves at {leave} s, comes back at {leave + 10} s",
-         "", 13)
-    step(speech, "on the serial list", "", 2, focusing="Serial number")
-    step(speech, "Down: open the second board (version 1.1)", "Down", 4)
-    step(speech, "Shift+Tab four times: the ring without the version-gated controls",
-         "shift+Tab*4", 4)
+         "", 11.5)
+    # Ten seconds on the second board (version 1.1) before it leaves again.
+    step(speech, "Down on the serial list: open the second board", "Down", 2,
+         focusing="Serial number")
+    step(speech, "flat review: the next line (KP_Page_Up)", "KP_Page_Up", 1.2,
+         focusing="Rotary switch produces")
+    step(speech, "the object under review (Insert+KP_Begin)", "Insert+KP_Begin", 1.6)
+    step(speech, "flat review: the next line", "KP_Page_Up", 1.2)
+    step(speech, "the object under review", "Insert+KP_Begin", 1.6)
+    step(speech, "Shift+Tab, Shift+Tab: the ring without the version-gated controls",
+         "shift+Tab shift+Tab", 1.5)
 
 
 def flood(speech):

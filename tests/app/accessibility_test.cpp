@@ -49,10 +49,11 @@ TEST_F(Accessible, EveryFocusableControlHasAUniqueNameThatIsNotItsValue) {
     EXPECT_EQ(face(combo("Enc1"))->text(QAccessible::Name), "Encoder 1 mode, buttons B1 B2");
     // A reader would say the caption ("B1 B2") in place of the name.
     EXPECT_TRUE(face(combo("Enc1"))->relations(QAccessible::Label).isEmpty());
-    // The description is the settings table's, the one kestroctl's help prints.
-    EXPECT_EQ(combo("Enc5")->toolTip(),
+    // The description is the settings table's.
+    EXPECT_EQ(face(combo("Enc5"))->text(QAccessible::Description),
               QString::fromStdString(settingDescription({SettingKind::EncoderMode, 5})));
-    EXPECT_EQ(face(combo("Delay"))->text(QAccessible::Description), combo("Delay")->toolTip());
+    EXPECT_EQ(combo("Delay")->toolTip(),
+              "<p>" + face(combo("Delay"))->text(QAccessible::Description) + "</p>");
     EXPECT_EQ(face(control<QWidget>("Frame1"))->text(QAccessible::Name), "Device details");
     EXPECT_EQ(face(control<QWidget>("lblVersion"))->text(QAccessible::Name), "1.3");
 }
