@@ -196,11 +196,12 @@ def flood(speech):
     step(speech, "Tab to the lamps", "Tab*8", 3)
     step(speech, "on the lamp for 3 s", "", 3)
     step(speech, "Right: the next lamp", "Right", 2)
-    spoken = [t for t in late if t is not None]
+    spoken = [t for t in late if t is not None and t <= 1.0]
     step(speech, "Where Am I", "KP_Enter", 3)
     step(speech, "listening for anything still to come", "", 10)
-    print(f"Tab stops spoken within 1.5 s: {len(spoken)} of {len(late)}; "
-          f"slowest {max(spoken) if spoken else float('nan'):.2f} s", flush=True)
+    heard = [t for t in late if t is not None]
+    print(f"Tab stops spoken within 1 s: {len(spoken)} of {len(late)}; "
+          f"slowest {max(heard) if heard else float('nan'):.2f} s", flush=True)
 
 
 def main():
