@@ -17,6 +17,9 @@ namespace kestro {
 
 namespace {
 
+// The control's own description, kept to put a reason beside.
+const char* const kOwnDescription = "kestroDescription";
+
 struct NamedControl {
     QString control;
     QString name;
@@ -45,7 +48,7 @@ std::vector<NamedControl> namedControls() {
     };
     for (int n = 1; n <= 16; ++n)
         named.push_back({QStringLiteral("Enc%1").arg(n),
-                         QStringLiteral("Encoder %1 mode (buttons %2)")
+                         QStringLiteral("Encoder %1 mode, buttons %2")
                              .arg(n)
                              .arg(QString::fromStdString(encoderButtons(n))),
                          QStringLiteral("Label%1").arg(n + 5),
@@ -55,26 +58,44 @@ std::vector<NamedControl> namedControls() {
 
 // Qt names a drop-down list after its current item on Linux and leaves the
 // rest to its caption, so sixteen lists would all be called "1:1". This one
-// answers with the name the window gives the list, and its item as value.
-class NamedListAccessible final : public QAccessibleWidget {
+// answers with the name the window gives the list, which leads with the
+// setting and holds the caption's words, and offers its item as its value
+// and as its text, where a screen reader looks for what a closed list shows.
+class NamedListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedListAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("activated(int)"));
     }
 
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value ||
             (t == QAccessible::Name && box()->accessibleName().isEmpty()))
             return box()->currentText();
         return QAccessibleWidget::text(t);
     }
-    // The drop-down's list, as Qt's own interface for the list offers it.
-    int childCount() const override { return 1; }
+    // A reader prefers a caption to the name; the name already says it.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto all = QAccessibleWidget::relations(match);
+        all.removeIf([](const auto& r) { return r.second & QAccessible::Label; });
+        return all;
+    }
+    // The drop-down's list, as Qt's own interface for the list offers it,
+    // once it has been opened. Asking for it earlier would make it: every
+    // list would then carry a hidden popup whose parts each tell a reader
+    // when the list is enabled or disabled, hundreds of events for a reader
+    // to wade through on every change of board.
+    int childCount() const override { return popupList() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(popupList()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == box()->view() ? 0 : -1;
+        return child && child->object() && child->object() == popupList() ? 0 : -1;
     }
     QStringList actionNames() const override {
         return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
@@ -86,8 +107,30 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+    // The item shown, read-only.
+    QString text(int start, int end) const override {
+        return box()->currentText().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(box()->currentText().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    QAbstractItemView* popupList() const { return box()->findChild<QAbstractItemView*>(); }
 };
 
 QAccessibleInterface* namedListFactory(const QString& classname, QObject* object) {
@@ -123,10 +166,10 @@ void nameControls(QWidget* client) {
         if (!c.setting)
             continue;
         const QString description = QString::fromStdString(settingDescription(*c.setting));
-        widget->setToolTip(description);
-        widget->setAccessibleDescription(description);
+        widget->setProperty(kOwnDescription, description);
+        showUnavailableReason(widget, QString());
         if (caption)
-            caption->setToolTip(description);
+            caption->setToolTip(widget->toolTip());
     }
     // Empty, Qt would call them after their frame's title, space and all.
     for (const char* value : {"lblSerialNumber", "lblManuf", "lblProduct", "lblVersion"})
@@ -138,6 +181,17 @@ void nameControls(QWidget* client) {
     for (const auto& [caption, value] : identity)
         if (auto* label = client->findChild<QLabel*>(QLatin1String(caption)))
             label->setBuddy(client->findChild<QWidget*>(QLatin1String(value)));
+}
+
+void showUnavailableReason(QWidget* control, const QString& reason) {
+    QString text = control->property(kOwnDescription).toString();
+    if (!reason.isEmpty())
+        text += (text.isEmpty() ? "" : ". ") + QStringLiteral("Not available: ") + reason + '.';
+    // As rich text, a long tooltip wraps instead of running across the
+    // screen; a short one keeps to one line.
+    constexpr qsizetype kOneLine = 60;
+    control->setToolTip(text.size() <= kOneLine ? text : "<p>" + text.toHtmlEscaped() + "</p>");
+    control->setAccessibleDescription(text);
 }
 
 void orderTabsByPlace(QWidget* client, int columnSplit, int columnsBottom) {

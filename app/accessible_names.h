@@ -16,8 +16,13 @@ QString spokenCaption(const QString& shown);
 void installListAccessibility();
 
 // Names the controls found by their object names under `client`, ties the
-// captions to them as buddies.
+// captions to them as buddies, and gives the settings their descriptions.
 void nameControls(QWidget* client);
+
+// Says beside the control's own description why it is disabled, or only its
+// own description again when `reason` is empty: in the tooltip, and to a
+// screen reader.
+void showUnavailableReason(QWidget* control, const QString& reason);
 
 // Tab follows the window's reading order: the left column from top to bottom
 // (a row left to right), then the lamp grid in the right column, then the

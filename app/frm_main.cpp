@@ -6,6 +6,7 @@
 #include "lamp_grid.h"
 #include "settings_file_actions.h"
 #include "status_line.h"
+#include "window_accessible.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,6 +36,8 @@ QIcon windowIconFromResource() {
 frmMain::frmMain(HidPlatform& platform, QWidget* parent)
     : QWidget(parent), link_(platform, serNoList_), session_(link_, *this),
       poll_(link_, session_, *this) {
+    // Before anything asks how the window is exposed.
+    installWindowAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Kestro - Ver " KESTRO_VERSION));
     setWindowIcon(windowIconFromResource());
@@ -44,8 +47,12 @@ frmMain::frmMain(HidPlatform& platform, QWidget* parent)
     buildControls();
     connectHandlers();
     addShortcuts();
-    session_.status.onChange = [this] { statusLine_->showStatus(session_.status); };
+    session_.status.onChange = [this] {
+        statusLine_->showStatus(session_.status);
+        announceStatus();
+    };
     statusLine_->showStatus(session_.status);
+    announcedStatus_ = session_.status.pieces();
 }
 
 frmMain::~frmMain() {
@@ -100,6 +107,15 @@ void frmMain::listClicked(Control control) {
         session_.RotStart_Click();
     else
         session_.Enc_Click(static_cast<int>(control) - static_cast<int>(Control::Enc1) + 1);
+}
+
+void frmMain::announceStatus() {
+    const std::array<std::string, 3> pieces = session_.status.pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i] != announcedStatus_[i])
+            announcer_->announce(
+                QString::fromLatin1(pieces[i].data(), static_cast<qsizetype>(pieces[i].size())));
+    announcedStatus_ = pieces;
 }
 
 void frmMain::Form_Load() {

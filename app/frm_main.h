@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -28,6 +29,7 @@ class QScrollArea;
 
 namespace kestro {
 
+class Announcer;
 class HotplugWatch;
 class LampGrid;
 class SettingsFileActions;
@@ -76,6 +78,7 @@ public:
     // DeviceView. QWidget's own setEnabled stays reachable beside it.
     using QWidget::setEnabled;
     void setEnabled(Control control, bool enabled) override;
+    void setUnavailableReason(Control control, const std::string& reason) override;
     void setCaption(Caption caption, const std::string& text) override;
     void clearList(Control list) override;
     void addListItem(Control list, int index, const std::string& text) override;
@@ -121,6 +124,8 @@ private:
 
     void layOutLamps();
     void onSerNoSelected();
+    // Tells a screen reader the pieces of the status line that changed.
+    void announceStatus();
     // The selection handler of a configuration list.
     void listClicked(Control control);
     QComboBox* list(Control control) const;
@@ -155,6 +160,8 @@ private:
     LampGrid* lampGrid_ = nullptr;
     SettingsFileActions* settingsFile_ = nullptr;
     StatusLine* statusLine_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    std::array<std::string, 3> announcedStatus_;
     std::unique_ptr<HotplugWatch> hotplug_;
 };
 

@@ -9,6 +9,7 @@
 #include "outlined_check_box.h"
 #include "settings_file_actions.h"
 #include "status_line.h"
+#include "window_accessible.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -240,6 +241,7 @@ void frmMain::buildWindowControls() {
     rotaryPulse_ =
         place(new OutlinedCheckBox(QStringLiteral("Rotary switch produces button pulses"), client_),
               "RotaryPulse", {360, 6960, 3975, 375});
+    controls_[static_cast<int>(Control::RotaryPulse)] = rotaryPulse_;
     controls_[static_cast<int>(Control::RotStart)] =
         place(dropDownList(client_), "RotStart", {360, 7440, 1020, 360});
     controls_[static_cast<int>(Control::Label22)] = place(
@@ -266,7 +268,7 @@ void frmMain::buildWindowControls() {
         box->setFocusPolicy(Qt::NoFocus);
     }
     for (Control c : {Control::Delay, Control::Label1, Control::RotStart, Control::Label22,
-                      Control::Selftest, Control::TestResult})
+                      Control::Selftest, Control::TestResult, Control::RotaryPulse})
         controls_[static_cast<int>(c)]->setEnabled(false);
 }
 
@@ -288,6 +290,7 @@ void frmMain::buildStatusLine() {
     statusLine_->setContentsMargins(margin, 0, margin, margin / 2);
     statusLine_->setFixedHeight(scale_.toPx(kStatusLineHeight + kStatusLineMargin / 2));
     layout()->addWidget(statusLine_);
+    announcer_ = new Announcer(statusLine_);
 }
 
 void frmMain::buildControls() {

@@ -5,6 +5,7 @@
 #include "lamp_grid.h"
 #include "ser_no_list.h"
 #include "status_line.h"
+#include "window_accessible.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,12 +83,20 @@ void frmMain::setEnabled(Control control, bool enabled) {
         widget->setEnabled(enabled);
 }
 
+void frmMain::setUnavailableReason(Control control, const std::string& reason) {
+    if (QWidget* widget = controls_[static_cast<int>(control)])
+        showUnavailableReason(widget, latin1(reason));
+}
+
 void frmMain::setCaption(Caption caption, const std::string& text) {
     if (QLabel* label = captionLabel(caption)) {
         label->setText(latin1(text));
         // The board's strings come padded (" 1.1"); a screen reader would
         // say the padding.
         label->setAccessibleName(spokenCaption(label->text()));
+        // The diagnostic's result is news to someone who cannot see it appear.
+        if (caption == Caption::TestResult && !text.empty())
+            announcer_->announce(QStringLiteral("Self diagnostic: ") + label->text());
     }
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr double kFontStep = 0.9;
 constexpr int kMaxFontSteps = 40;
 constexpr int kFirstThreeDigitLamp = 99; // "100"
+// A lamp under the keyboard that flickers is told at most this often.
+constexpr int kReaderPaceMs = 250;
 
 // Where an arrow key or Home/End takes the keyboard from lamp k (possibly
 // past the grid's edge); nothing for a key the grid leaves to the window.
@@ -49,6 +51,9 @@ LampGrid::LampGrid(QWidget* frame) : QWidget(frame) {
     // Reached by Tab, so the keyboard can walk the lamps.
     setFocusPolicy(Qt::TabFocus);
     installLampGridAccessibility();
+    readerPace_.setSingleShot(true);
+    readerPace_.setInterval(kReaderPaceMs);
+    connect(&readerPace_, &QTimer::timeout, this, &LampGrid::tellReader);
 }
 
 void LampGrid::setScale(TwipScale scale) {
@@ -115,9 +120,19 @@ void LampGrid::setPressed(int k, bool pressed) {
         return;
     state = pressed;
     update(scale_.rect(lampRectTwips(k)).united(scale_.rect(captionRectTwips(k))));
-    // Building the event costs the poll tick only while someone listens.
-    if (assistiveTechnologyListens())
-        announceLampState(this, k);
+    // Only the lamp under the keyboard tells a reader it changed, and at a
+    // pace a listener can follow: a board can change all 128 on every tick,
+    // and a reader told of each falls seconds behind the keyboard. The
+    // others answer when asked.
+    if (k == current_ && !readerPace_.isActive() && assistiveTechnologyListens() && hasFocus())
+        readerPace_.start();
+}
+
+void LampGrid::tellReader() {
+    if (!hasFocus() || pressed(current_) == readerHeard_)
+        return;
+    readerHeard_ = pressed(current_);
+    announceLampState(this, current_);
 }
 
 void LampGrid::setCurrentLamp(int k) {
@@ -128,6 +143,7 @@ void LampGrid::setCurrentLamp(int k) {
     current_ = next;
     update(lampRect(current_).adjusted(-3, -3, 3, 3));
     revealCurrentLamp();
+    readerHeard_ = pressed(current_);
     if (hasFocus() && QAccessible::isActive())
         announceLampFocus(this, current_);
 }
@@ -199,9 +215,16 @@ void LampGrid::focusInEvent(QFocusEvent* event) {
     // After the scroll area has centred the whole grid, which a small screen
     // cannot hold, the lamp under the keyboard shows.
     QMetaObject::invokeMethod(this, &LampGrid::revealCurrentLamp, Qt::QueuedConnection);
-    // The grid's own focus event names the grid; this one names the lamp.
-    if (QAccessible::isActive())
-        announceLampFocus(this, current_);
+    // The grid's own focus event, which Qt raises after this one returns,
+    // names the grid; the lamp's follows it, so a reader lands on the lamp.
+    readerHeard_ = pressed(current_);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && QAccessible::isActive())
+                announceLampFocus(this, current_);
+        },
+        Qt::QueuedConnection);
 }
 
 void LampGrid::focusOutEvent(QFocusEvent* event) {

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
@@ -56,6 +57,9 @@ protected:
 private:
     void fitCaptionFont();
     void revealCurrentLamp();
+    // Tells a listening screen reader the state of the lamp under the
+    // keyboard, when it differs from what the reader last heard.
+    void tellReader();
     const LampPlace& place(int k) const { return places_[static_cast<std::size_t>(k)]; }
 
     TwipScale scale_;
@@ -65,6 +69,8 @@ private:
     std::array<bool, kLamps> pressed_{};
     int current_ = 0;
     int lampsPainted_ = 0;
+    QTimer readerPace_;
+    bool readerHeard_ = false; // the state the reader last heard for current_
 };
 
 } // namespace kestro

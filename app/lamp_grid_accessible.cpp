@@ -8,7 +8,8 @@ namespace kestro {
 
 namespace {
 
-// One lamp: a toggle that the board, not the user, switches.
+// One lamp: a check box that the board, not the user, ticks while its button
+// is held. A reader says a check box's state; it would not a button's.
 class LampAccessible final : public QAccessibleInterface {
 public:
     LampAccessible(LampGrid* grid, int k) : grid_(grid), k_(k) {}
@@ -27,6 +28,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return QStringLiteral("Button %1").arg(k_ + 1);
+        if (t == QAccessible::Description && grid_)
+            return lampDescription(*grid_, k_);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -36,7 +39,7 @@ public:
         const QRect local = grid_->lampRect(k_);
         return {grid_->mapToGlobal(local.topLeft()), local.size()};
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!grid_)
@@ -44,7 +47,6 @@ public:
         s.checkable = true;
         s.readOnly = true;
         s.checked = grid_->pressed(k_);
-        s.pressed = grid_->pressed(k_);
         s.focusable = true;
         s.focused = grid_->hasFocus() && grid_->currentLamp() == k_;
         s.invisible = !grid_->isVisible();
@@ -132,10 +134,13 @@ bool assistiveTechnologyListens() {
     return listening.active_;
 }
 
+QString lampDescription(const LampGrid&, int k) {
+    return QStringLiteral("row %1, column %2").arg(k / kLampColumns + 1).arg(k % kLampColumns + 1);
+}
+
 void announceLampState(LampGrid* grid, int k) {
     QAccessible::State changed;
     changed.checked = true;
-    changed.pressed = true;
     QAccessibleStateChangeEvent event(grid, changed);
     event.setChild(k);
     QAccessible::updateAccessibility(&event);

@@ -1,8 +1,9 @@
 // The lamp grid as a screen reader sees it: one child for each lamp, named
-// after its button and pressed while the button is held.
+// after its button and checked while the button is held.
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QString>
 #include <array>
 
 namespace kestro {
@@ -33,6 +34,10 @@ void installLampGridAccessibility();
 
 // QAccessible::isActive(), without asking the platform each time.
 bool assistiveTechnologyListens();
+
+// What a reader says of lamp k after its name and state: where it sits.
+// Everything else said of a lamp belongs here too.
+QString lampDescription(const LampGrid& grid, int k);
 
 // Tell listening assistive technology that lamp k lit or went out, or that
 // the keyboard moved to it.

@@ -23,6 +23,7 @@ void describe(QCommandLineParser& parser, const ProgramText& text) {
     parser.setApplicationDescription(text.description);
     parser.addOption(helpOption());
     parser.addVersionOption();
+    parser.addOptions(text.options);
 }
 
 // What the toolkit says while it looks for a display. A platform plugin that

@@ -4,15 +4,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <memory>
 
 namespace kestro {
 
 struct ProgramText {
-    QString command;     // the program's file name, which starts its error lines
-    QString name;        // its name, which --version prints before the version
-    QString description; // what --help says it does
+    QString command;                        // the program's file name, which starts its error lines
+    QString name;                           // its name, which --version prints before the version
+    QString description;                    // what --help says it does
+    QList<QCommandLineOption> options = {}; // the program's own, beside --help and --version
 };
 
 // The application, once the command line asked for nothing else and a

@@ -5,6 +5,7 @@
 #include "config/permission_hint.h"
 #include "config/self_test.h"
 #include "config/setting_items.h"
+#include "config/unavailable_reasons.h"
 
 #include <string>
 
@@ -70,6 +71,8 @@ void ConfigSession::resetView() {
     view_.clearList(Control::RotStart);
     view_.setEnabled(Control::Selftest, false);
     view_.setCaption(Caption::TestResult, "");
+    // Its clicks would go nowhere; live, it would invite them.
+    view_.setEnabled(Control::RotaryPulse, false);
 }
 
 std::optional<BoardVersion> ConfigSession::showIdentity() {
@@ -98,6 +101,7 @@ void ConfigSession::fillLists() {
     view_.setEnabled(Control::Frame3, true);
     view_.setEnabled(Control::Delay, true);
     view_.setEnabled(Control::Label1, true);
+    view_.setEnabled(Control::RotaryPulse, true);
     for (int n = 1; n <= kEncoders; ++n)
         view_.setEnabled(encLabel(n), true);
 
@@ -124,6 +128,20 @@ void ConfigSession::applyVersionGates(const std::optional<BoardVersion>& version
         view_.setEnabled(Control::Selftest, true);
         view_.setEnabled(Control::TestResult, true);
     }
+}
+
+void ConfigSession::explainUnavailable(const std::string& reason,
+                                       const std::optional<BoardVersion>& version) {
+    for (Control c : {Control::Delay, Control::RotStart, Control::RotaryPulse, Control::Selftest})
+        view_.setUnavailableReason(c, reason);
+    for (int n = 1; n <= kEncoders; ++n)
+        view_.setUnavailableReason(encControl(n), reason);
+    if (!reason.empty())
+        return;
+    if (!admits(version, kRotaryStartGate))
+        view_.setUnavailableReason(Control::RotStart, needsVersion(kRotaryStartGate));
+    if (!admits(version, kSelfTestGate))
+        view_.setUnavailableReason(Control::Selftest, needsVersion(kSelfTestGate));
 }
 
 void ConfigSession::showSettings(const BoardSettings& settings) {
@@ -160,6 +178,7 @@ void ConfigSession::RefreshDeviceView() {
     status.boardsAttached(link_.boardsListed);
     if (!link_.deviceDetected) {
         reportNoBoard();
+        explainUnavailable(kNoBoardReason, std::nullopt);
         return;
     }
 
@@ -167,11 +186,14 @@ void ConfigSession::RefreshDeviceView() {
     view_.setEnabled(Control::Frame1, true);
 
     // A board that cannot carry a request gets none, and nothing to change.
-    if (featureLength() < kMinFeatureLength)
+    if (featureLength() < kMinFeatureLength) {
+        explainUnavailable(kNoSettingsReason, std::nullopt);
         return;
+    }
 
     fillLists();
     applyVersionGates(version);
+    explainUnavailable("", version);
     readBack();
     settingsLoaded = true;
 }

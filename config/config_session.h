@@ -54,6 +54,10 @@ private:
     std::optional<BoardVersion> showIdentity();
     void fillLists();
     void applyVersionGates(const std::optional<BoardVersion>& version);
+    // Tells the view why each control that changes settings or runs the
+    // self diagnostic is disabled: `reason` for all of them, or with no
+    // reason the version gates that keep a control from the open board.
+    void explainUnavailable(const std::string& reason, const std::optional<BoardVersion>& version);
     void readBack();
     void showSettings(const BoardSettings& settings);
 

@@ -16,6 +16,7 @@ enum class Control : int {
     TestResult,
     Delay,
     RotStart,
+    RotaryPulse,
     Enc1,               // Enc1 … Enc16 follow in order
     Label6 = Enc1 + 16, // Label6 … Label21 follow in order
     Count = Label6 + 16,
@@ -40,6 +41,9 @@ public:
     virtual ~DeviceView() = default;
 
     virtual void setEnabled(Control control, bool enabled) = 0;
+    // Why a control is disabled ("needs a board of version 1.3 or later"),
+    // empty while it is not. A view that shows no reasons ignores it.
+    virtual void setUnavailableReason(Control, const std::string&) {}
     virtual void setCaption(Caption caption, const std::string& text) = 0;
 
     // Lists (Enc1 … Enc16, Delay, RotStart). Selecting or clearing raises

@@ -61,9 +61,10 @@ std::vector<SettingRow> buildRows() {
          },
          nullptr},
         {SettingKind::PulseWidth, "pulse-width", "Pulse width",
-         "How long the button pulse of one encoder step lasts", "8ms to 200ms in steps of 8", 1,
-         ADDR_PULSE_WIDTH, 0, SettingBlock::General, pulseWidths(), encodePulseWidth,
-         heldPulseWidth,
+         "How long the button pulse of one encoder step lasts. A game that reads the buttons 60 "
+         "times a second can miss a pulse shorter than about 17 ms",
+         "8ms to 200ms in steps of 8", 1, ADDR_PULSE_WIDTH, 0, SettingBlock::General, pulseWidths(),
+         encodePulseWidth, heldPulseWidth,
          [](const BoardSettings& s, int) -> std::optional<int> { return s.pulseWidth; },
          [](const BoardSettings& s) -> std::optional<std::uint8_t> {
              // 0 shows as no pulse width at all, which says it already.
@@ -78,8 +79,7 @@ std::vector<SettingRow> buildRows() {
          [](const BoardSettings& s, int) { return s.rotaryPulses; },
          [](const BoardSettings& s, int) { return s.rotaryPulses; }, nullptr},
         {SettingKind::RotaryStart, "rotary-start", "Rotary switches starting position",
-         "The position rotary switches start from; Auto lets the board decide (boards from "
-         "version 1.2)",
+         "The position rotary switches start from, Auto or 2 to 33 (boards from version 1.2)",
          "auto or 2 to 33", 1, ADDR_ROTARY_START, kRotaryStartGate, SettingBlock::General,
          startingPositions(), encodeRotaryStart,
          [](const BoardSettings& s, int) -> std::optional<int> {

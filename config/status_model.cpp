@@ -96,12 +96,16 @@ std::string StatusModel::stateText() const {
     return open;
 }
 
+std::array<std::string, 3> StatusModel::pieces() const {
+    return {stateText(), attached_ > 0 ? boardCount(attached_) : "",
+            action_.empty() ? "" : action_ + "."};
+}
+
 std::string StatusModel::text() const {
-    std::string line = stateText();
-    if (attached_ > 0)
-        line += " " + boardCount(attached_);
-    if (!action_.empty())
-        line += " " + action_ + ".";
+    std::string line;
+    for (const std::string& piece : pieces())
+        if (!piece.empty())
+            line += (line.empty() ? "" : " ") + piece;
     return line;
 }
 

@@ -3,6 +3,7 @@
 // shows text() whenever onChange fires.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ public:
     const std::string& actionMessage() const { return action_; }
     // The whole line, Latin-1 as the device strings.
     std::string text() const;
+    // The line's pieces in order: what the window is doing or which board
+    // is open, how many boards are attached, the user's last action; empty
+    // where the line has none. A screen reader is told the pieces that change.
+    std::array<std::string, 3> pieces() const;
 
     std::function<void()> onChange;
 

@@ -70,7 +70,7 @@ def listen():
     heard = []
 
     def on_event(event):
-        if event.source.getRoleName() in ("push button", "toggle button") and \
+        if event.source.getRoleName() == "check box" and \
                 event.source.name.startswith("Button "):
             heard.append(f"{event.source.name} {'lit' if event.detail1 else 'out'}")
 

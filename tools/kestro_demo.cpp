@@ -13,12 +13,18 @@
 int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> application = kestro::startApplication(
         argc, argv,
-        {QStringLiteral("kestro-demo"), QStringLiteral("Kestro Setup demo"),
+        {QStringLiteral("kestro-demo"),
+         QStringLiteral("Kestro Setup demo"),
          QStringLiteral("The Kestro Setup window on two simulated boards, without any hardware. "
-                        "The Qt toolkit's options (-platform, -style ...) are taken as well.")});
+                        "The Qt toolkit's options (-platform, -style ...) are taken as well."),
+         {QCommandLineOption(QStringLiteral("every-lamp"),
+                             QStringLiteral("The open board turns all 128 lamps on and off at "
+                                            "every poll, to try a screen reader under load."))}});
     kestro::routeHidLogToCategory();
     kestro::sim::SimPlatform sim;
     kestro::sim::DemoBoards boards(sim);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--every-lamp")))
+        boards.flipEveryLamp();
     kestro::LoggingHidPlatform platform(sim);
     kestro::frmMain window(platform);
     // Nobody should take these lamps for a board on the desk.
@@ -30,6 +36,6 @@ int main(int argc, char* argv[]) {
     QTimer play;
     QObject::connect(&play, &QTimer::timeout,
                      [&] { boards.advanceTo(std::chrono::milliseconds(clock.elapsed())); });
-    play.start(kestro::sim::kDemoStep);
+    play.start(boards.step());
     return QApplication::exec();
 }

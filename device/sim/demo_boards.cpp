@@ -1,5 +1,7 @@
 #include "sim/demo_boards.h"
 
+#include <algorithm>
+
 namespace kestro::sim {
 
 namespace {
@@ -12,6 +14,8 @@ constexpr std::size_t kMaxQueued = 8;
 // Versions from 1.3 admit every setting and the self test.
 constexpr std::uint16_t kNewestVersion = 0x0103;
 constexpr std::uint16_t kOlderVersion = 0x0101;
+// The window's poll interval: every tick sees every lamp change.
+constexpr std::chrono::milliseconds kEveryLampStep{50};
 
 void press(std::vector<std::uint8_t>& report, int button) {
     report[1 + static_cast<std::size_t>(button / 8)] |=
@@ -29,6 +33,13 @@ std::vector<std::uint8_t> runningLight(int step) {
 std::vector<std::uint8_t> fallingRow(int step) {
     std::vector<std::uint8_t> report(kReportLength, 0);
     report[1 + static_cast<std::size_t>(step % kButtonBytes)] = 0xFF;
+    return report;
+}
+
+std::vector<std::uint8_t> everyLamp(int step) {
+    std::vector<std::uint8_t> report(kReportLength, 0);
+    if (step % 2 == 0)
+        std::fill(report.begin() + 1, report.end(), std::uint8_t{0xFF});
     return report;
 }
 
@@ -55,15 +66,20 @@ void DemoBoards::advanceTo(std::chrono::milliseconds elapsed) {
         if (demoBoards()[i].comesAndGoes && sim_.plugged(ids_[i]) != present)
             setPlugged(i, present);
     }
-    const long long step = elapsed / kDemoStep;
+    const long long step = elapsed / this->step();
     if (step == step_)
         return;
     step_ = step;
     for (std::size_t i = 0; i < ids_.size(); ++i) {
+        const ButtonPattern pattern =
+            everyLamp_ && !demoBoards()[i].comesAndGoes ? everyLamp : demoBoards()[i].pattern;
         if (sim_.plugged(ids_[i]) && sim_.board(ids_[i]).inputReports.size() < kMaxQueued)
-            sim_.queueInputReport(ids_[i],
-                                  demoBoards()[i].pattern(static_cast<int>(step % kButtons)));
+            sim_.queueInputReport(ids_[i], pattern(static_cast<int>(step % kButtons)));
     }
+}
+
+std::chrono::milliseconds DemoBoards::step() const {
+    return everyLamp_ ? kEveryLampStep : kDemoStep;
 }
 
 void DemoBoards::setPlugged(std::size_t i, bool plugged) {

@@ -17,6 +17,7 @@ namespace kestro::sim {
 using ButtonPattern = std::vector<std::uint8_t> (*)(int step);
 std::vector<std::uint8_t> runningLight(int step); // three lamps chasing through all 128
 std::vector<std::uint8_t> fallingRow(int step);   // one whole row of 8 moving down
+std::vector<std::uint8_t> everyLamp(int step);    // all 128 lit, then all out
 
 struct DemoBoard {
     std::u16string serial;
@@ -44,6 +45,11 @@ public:
     // of each pattern queued, the board that comes and goes plugged or not.
     void advanceTo(std::chrono::milliseconds elapsed);
 
+    // The board that stays lights every lamp and puts them all out again at
+    // the poll's pace: the most a screen reader can be asked to keep up with.
+    void flipEveryLamp() { everyLamp_ = true; }
+    std::chrono::milliseconds step() const;
+
     SimPlatform::DeviceId deviceOf(std::size_t board) const { return ids_[board]; }
 
 private:
@@ -53,6 +59,7 @@ private:
     std::array<SimPlatform::DeviceId, 2> ids_{};
     std::array<Board, 2> away_{}; // a board while it is unplugged
     long long step_ = 0;
+    bool everyLamp_ = false;
 };
 
 } // namespace kestro::sim

@@ -50,11 +50,14 @@ TEST_F(Accessible, EveryFocusableControlHasAUniqueNameThatIsNotItsValue) {
         EXPECT_FALSE(names.contains(name)) << name.toStdString();
         names << name;
     }
-    EXPECT_EQ(face(combo("Enc1"))->text(QAccessible::Name), "Encoder 1 mode (buttons B1 B2)");
-    // The description is the settings table's, the one kestroctl's help prints.
-    EXPECT_EQ(combo("Enc5")->toolTip(),
+    EXPECT_EQ(face(combo("Enc1"))->text(QAccessible::Name), "Encoder 1 mode, buttons B1 B2");
+    // A reader would say the caption ("B1 B2") in place of the name.
+    EXPECT_TRUE(face(combo("Enc1"))->relations(QAccessible::Label).isEmpty());
+    // The description is the settings table's.
+    EXPECT_EQ(face(combo("Enc5"))->text(QAccessible::Description),
               QString::fromStdString(settingDescription({SettingKind::EncoderMode, 5})));
-    EXPECT_EQ(face(combo("Delay"))->text(QAccessible::Description), combo("Delay")->toolTip());
+    EXPECT_EQ(combo("Delay")->toolTip(),
+              "<p>" + face(combo("Delay"))->text(QAccessible::Description) + "</p>");
     EXPECT_EQ(face(control<QWidget>("Frame1"))->text(QAccessible::Name), "Device details");
     EXPECT_EQ(face(control<QWidget>("lblVersion"))->text(QAccessible::Name), "1.3");
 }
@@ -67,10 +70,43 @@ TEST_F(Accessible, GridHasALampChildPerButtonWhosePressedStateFollowsTheBoard) {
     for (int k = 0; k < kLamps; ++k) {
         QAccessibleInterface* lamp = grid->child(k);
         EXPECT_EQ(lamp->text(QAccessible::Name), QStringLiteral("Button %1").arg(k + 1));
-        EXPECT_EQ(lamp->state().pressed, k == 0 || k == 16) << k;
+        EXPECT_EQ(lamp->role(), QAccessible::CheckBox);
+        EXPECT_EQ(lamp->state().checked, k == 0 || k == 16) << k;
         EXPECT_EQ(grid->indexOfChild(lamp), k);
         EXPECT_EQ(lamp->parent(), grid);
     }
+    EXPECT_EQ(grid->child(18)->text(QAccessible::Description), "row 3, column 3");
+}
+
+// What Orca reads: the window as a frame, the status line as a status bar
+// whose unseen notification carries the news, a list's item as its text,
+// and why a control is disabled.
+TEST_F(Accessible, WindowStatusBarNewsValuesAndReasonsAreThereToRead) {
+    EXPECT_EQ(face(window.get())->role(), QAccessible::Window);
+    EXPECT_EQ(face(window.get())->text(QAccessible::Name), window->windowTitle());
+    QAccessibleInterface* bar = face(window->findChild<QWidget*>("StatusLine"));
+    ASSERT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), window->statusText());
+
+    QAccessibleInterface* news = bar->child(bar->childCount() - 1);
+    EXPECT_EQ(news->role(), QAccessible::Notification);
+    QTest::qWait(300); // the start-up's news is said
+    combo("Enc5")->setCurrentIndex(2);
+    emit combo("Enc5")->activated(2);
+    for (int wait = 0; wait < 30 && !news->text(QAccessible::Name).startsWith("Enc"); ++wait)
+        QTest::qWait(20);
+    EXPECT_EQ(news->text(QAccessible::Name), "Encoder 5 set to 1:2.");
+    QAccessibleTextInterface* shown = face(combo("Enc5"))->textInterface();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(0, shown->characterCount()), "1:2");
+
+    sim.board(id).versionNumber = 0x0101;
+    emit combo("SerNo")->activated(combo("SerNo")->currentIndex());
+    ASSERT_FALSE(control<QWidget>("Selftest")->isEnabled());
+    EXPECT_EQ(face(control<QWidget>("Selftest"))->text(QAccessible::Description),
+              "Not available: needs a board of version 1.3 or later.");
+    EXPECT_EQ(control<QWidget>("Selftest")->toolTip(),
+              "Not available: needs a board of version 1.3 or later.");
 }
 
 TEST_F(Accessible, TabFollowsTheReadingOrderAndArrowsWalkTheLamps) {

@@ -464,10 +464,10 @@ TEST_F(ConfigWindow, NothingIsSentWhileNoBoardIsOpen) {
     load();
     ASSERT_FALSE(boardOpen());
     auto* box = control<QCheckBox>("RotaryPulse");
-    // The only control a user can still reach.
-    ASSERT_TRUE(box->isEnabled());
-    clickTickBox(box);
-    clickTickBox(box);
+    // Not live without a board; changed all the same, it sends nothing.
+    EXPECT_FALSE(box->isEnabled());
+    box->toggle();
+    box->toggle();
     QTest::mouseClick(control<QPushButton>("Selftest"), Qt::LeftButton);
     window->PollDevice();
     EXPECT_EQ(sim.counters().featureReportsSent, 0);
@@ -481,7 +481,8 @@ TEST_F(ConfigWindow, NothingIsSentAfterTheOpenBoardWasLost) {
     window->PollDevice();
     ASSERT_FALSE(boardOpen());
     const int sent = sim.counters().featureReportsSent;
-    clickTickBox(control<QCheckBox>("RotaryPulse"));
+    EXPECT_FALSE(control<QCheckBox>("RotaryPulse")->isEnabled());
+    control<QCheckBox>("RotaryPulse")->toggle();
     QTest::mouseClick(control<QPushButton>("Selftest"), Qt::LeftButton);
     EXPECT_EQ(sim.counters().featureReportsSent, sent);
 }

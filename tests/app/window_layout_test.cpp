@@ -97,7 +97,7 @@ TEST_F(EmptyWindow, NoBoardLeavesIdentityAndListsDisabledAndEmpty) {
     EXPECT_FALSE(control<QWidget>("SerNo")->isEnabled());
     EXPECT_FALSE(control<QWidget>("Frame3")->isEnabled());
     EXPECT_FALSE(control<QWidget>("Selftest")->isEnabled());
-    EXPECT_TRUE(control<QWidget>("RotaryPulse")->isEnabled());
+    EXPECT_FALSE(control<QWidget>("RotaryPulse")->isEnabled());
     const char* lists[] = {"SerNo", "Enc1", "Enc16", "Delay", "RotStart"};
     for (const char* name : lists) {
         auto* box = control<QComboBox>(name);

@@ -26,6 +26,9 @@ public:
     void connect(ConfigSession& session) { session_ = &session; }
 
     void setEnabled(Control control, bool on) override { enabled[control] = on; }
+    void setUnavailableReason(Control control, const std::string& why) override {
+        reasons[control] = why;
+    }
     void setCaption(Caption caption, const std::string& text) override { captions[caption] = text; }
     void clearList(Control list) override;
     void addListItem(Control list, int index, const std::string& text) override;
@@ -45,6 +48,7 @@ public:
     bool isEnabled(Control control) const;
 
     std::map<Control, bool> enabled;
+    std::map<Control, std::string> reasons;
     std::map<Caption, std::string> captions;
     std::map<Control, FakeList> lists;
     int checkState = 0;

@@ -49,9 +49,12 @@ TEST_F(RefreshTest, WithNoBoardEverythingIsEmptyAndDisabled) {
     for (auto& [control, list] : view.lists) {
         EXPECT_TRUE(list.items.empty());
         EXPECT_FALSE(view.isEnabled(control));
+        EXPECT_EQ(view.reasons[control], "no board is open");
     }
-    for (auto control : {Control::Frame3, Control::Label1, Control::Label22, Control::Selftest})
+    for (auto control : {Control::Frame3, Control::Label1, Control::Label22, Control::Selftest,
+                         Control::RotaryPulse})
         EXPECT_FALSE(view.isEnabled(control));
+    EXPECT_EQ(view.reasons[Control::Selftest], "no board is open");
     EXPECT_EQ(view.captions[Caption::lblManuf], "");
     EXPECT_EQ(platform.counters().featureReportsSent, 0);
 }
@@ -99,6 +102,12 @@ TEST_P(VersionGates, CaptionAndEnabledControls) {
     EXPECT_EQ(view.isEnabled(Control::Label22), c.rotStart);
     EXPECT_EQ(view.isEnabled(Control::Selftest), c.selftest);
     EXPECT_EQ(view.isEnabled(Control::TestResult), c.selftest);
+    EXPECT_EQ(view.reasons[Control::RotStart],
+              c.rotStart ? "" : "needs a board of version 1.2 or later");
+    EXPECT_EQ(view.reasons[Control::Selftest],
+              c.selftest ? "" : "needs a board of version 1.3 or later");
+    EXPECT_TRUE(view.isEnabled(Control::RotaryPulse));
+    EXPECT_EQ(view.reasons[Control::Delay], "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VersionGates,

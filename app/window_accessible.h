@@ -1,0 +1,44 @@
+// The window and its status line as a screen reader meets them: a frame with
+// the window's title, a status bar that the reader's status-bar command
+// finds, and what changed spoken once, politely, without moving the focus.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kestro {
+
+// Lets the window (named "frmMain") answer as a frame and the status line
+// (named "StatusLine") as a status bar, and keeps events a reader would only
+// wade through off the bus; before either is made.
+void installWindowAccessibility();
+
+// Speaks news through the status line. Qt has no call to make a screen
+// reader speak; a notification that appears is what Orca reads out, so the
+// status bar holds an unseen notification that shows each time there is news.
+// What comes within a fifth of a second is said together, once.
+class Announcer final : public QObject {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* statusLine);
+    ~Announcer() override;
+
+    void announce(const QString& news);
+    // What was spoken last; what the notification holds.
+    const QString& spoken() const { return spoken_; }
+
+private:
+    void speak();
+
+    QWidget* statusLine_;
+    QStringList pending_;
+    QString spoken_;
+};
+
+// The announcer made for the status line, if any.
+Announcer* announcerOf(const QWidget* statusLine);
+
+} // namespace kestro

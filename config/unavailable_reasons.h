@@ -1,0 +1,15 @@
+// Why the window cannot offer a control, in its own words: what the tooltip
+// and a screen reader say beside a disabled control, after "Not available:".
+#pragma once
+
+#include <string>
+
+namespace kestro {
+
+inline constexpr const char* kNoBoardReason = "no board is open";
+inline constexpr const char* kNoSettingsReason = "the open board takes no settings";
+
+// "needs a board of version 1.3 or later", for a version number gate.
+std::string needsVersion(int gate);
+
+} // namespace kestro

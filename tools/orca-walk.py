@@ -1,0 +1,225 @@
+#!/usr/bin/python3
+"""Walks the Kestro Setup window with the keyboard while Orca runs, as a blind
+user would, and prints what Orca said after each key, with how long it took.
+
+Run inside tools/a11y-session --orca, which starts the X server, the desktop
+accessibility bus and the window. Orca speaks through speech-dispatcher and
+espeak-ng to ALSA's null device (PulseAudio output stalls Orca without a
+sound server); every utterance is also written to a log with its time, by
+a customization that Orca loads from its preferences folder.
+  orca-walk.py APP [STARTED] [WALK]
+STARTED is when the window was started, in seconds since the epoch.
+WALK is "tour" (every control, a change, the lamps, the status bar) or
+"flood" (Tab stops while every lamp changes; start the demo with
+--every-lamp)."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+APP = sys.argv[1] if len(sys.argv) > 1 else "kestro-demo"
+STARTED = float(sys.argv[2]) if len(sys.argv) > 2 else time.time()
+WALK = sys.argv[3] if len(sys.argv) > 3 else "tour"
+
+CUSTOMIZATION = '''
+import os, time
+import orca.speech as speech
+_log = open(os.environ["KESTRO_ORCA_SPEECH_LOG"], "a", buffering=1)
+_speak = speech._speak
+def _logged(text, acss, interrupt):
+    _log.write("%.3f\\t%s\\n" % (time.time(), text))
+    return _speak(text, acss, interrupt)
+speech._speak = _logged
+'''
+
+SPEECHD = '''
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+'''
+
+
+def prepare(home):
+    prefs = os.path.join(home, "orca")
+    os.makedirs(prefs)
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+        f.write(CUSTOMIZATION)
+    speechd = os.path.join(home, "config", "speech-dispatcher")
+    os.makedirs(os.path.join(speechd, "modules"))
+    with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+        f.write(SPEECHD)
+    shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf",
+                os.path.join(speechd, "modules"))
+    runtime = os.path.join(home, "run")
+    os.makedirs(runtime, mode=0o700)
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_RUNTIME_DIR=runtime, KESTRO_ORCA_SPEECH_LOG=os.path.join(home, "speech.log"))
+    return prefs, env
+
+
+class Speech:
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def since(self, start):
+        """Utterances logged after start, as (seconds after start, text)."""
+        heard = []
+        if not os.path.exists(self.path):
+            return heard
+        with open(self.path) as f:
+            f.seek(self.offset)
+            for line in f:
+                stamp, _, text = line.rstrip("\n").partition("\t")
+                if float(stamp) >= start:
+                    heard.append((float(stamp) - start, text))
+            self.offset = f.tell()
+        return heard
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=False)
+
+
+def press(keys):
+    """Keys as xdotool names; "Insert+KP_Enter*2" presses KP_Enter twice
+    with Insert (Orca's key) held, quickly enough to count as a double press."""
+    for key in keys.split():
+        if key.startswith("Insert+"):
+            inner, _, times = key[len("Insert+"):].partition("*")
+            xdotool("keydown", "Insert")
+            for _ in range(int(times or 1)):
+                xdotool("key", "--delay", "60", inner)
+            xdotool("keyup", "Insert")
+        else:
+            name, _, times = key.partition("*")
+            xdotool("key", "--delay", "120", *([name] * int(times or 1)))
+
+
+def at(seconds):
+    """Waits until the window has been up for `seconds` (the demo's second
+    board leaves at 10 s, 30 s, ... and comes back at 20 s, 40 s, ...)."""
+    delay = STARTED + seconds - time.time()
+    if delay > 0:
+        time.sleep(delay)
+
+
+def focus(name_start):
+    """Puts the keyboard on the control whose accessible name begins with
+    name_start, through the accessibility bus: where a walk starts."""
+    import pyatspi
+    for _ in range(20):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != APP:
+                continue
+            found = pyatspi.findDescendant(
+                app, lambda x: x is not None and x.name.startswith(name_start))
+            if found is None:
+                continue
+            found.queryComponent().grabFocus()
+            time.sleep(0.3)
+            if found.getState().contains(pyatspi.STATE_FOCUSED):
+                return
+        time.sleep(0.5)
+    print(f"could not focus the control named {name_start}...", flush=True)
+
+
+def step(speech, label, keys, listen, focusing=None):
+    start = time.time()
+    if focusing:
+        focus(focusing)
+    if keys:
+        press(keys)
+    time.sleep(listen)
+    heard = speech.since(start)
+    said = " | ".join(f"({t:.2f} s) {text}" for t, text in heard) or "(nothing)"
+    if os.environ.get("ORCA_WALK_XFOCUS"):
+        said += " [X focus: " + subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
+                                               capture_output=True, text=True).stdout.strip() + "]"
+    print(f"[{start - STARTED:6.1f} s] {label}: {said}", flush=True)
+    return heard
+
+
+def next_leave():
+    """When the demo's second board next leaves: 10 s after start, then every 20 s."""
+    since = time.time() - STARTED
+    return 10 + 20 * max(0, int((since - 10) // 20) + 1)
+
+
+def tour(speech):
+    at(24)  # the second board is back and the first is open
+    step(speech, "on the serial list", "", 2, focusing="Serial number")
+    step(speech, "Tab to encoder 1", "Tab", 2)
+    step(speech, "Where Am I (KP_Enter)", "KP_Enter", 3)
+    step(speech, "Down: encoder 1 to the next mode", "Down", 3)
+    step(speech, "Up: back", "Up", 3)
+    step(speech, "Tab to encoder 9", "Tab", 2)
+    step(speech, "Tab past the encoders to the pulse width", "Tab*15", 4)
+    step(speech, "Tab to the check box", "Tab", 2)
+    step(speech, "Tab to the starting position", "Tab", 2)
+    step(speech, "Tab to the lamps", "Tab", 2)
+    step(speech, "Right, Down: lamp 10", "Right Down", 2)
+    step(speech, "Space on a lamp", "space", 1.5)
+    step(speech, "Where Am I on a lamp", "KP_Enter", 2.5)
+    step(speech, "Tab to the self diagnostic", "Tab", 2)
+    step(speech, "Space: run it", "space", 3)
+    step(speech, "Orca's status bar command (Insert+KP_Enter twice)", "Insert+KP_Enter*2", 4)
+    step(speech, "Orca's title command (Insert+KP_Enter)", "Insert+KP_Enter", 2.5)
+    step(speech, "Tab, Tab to Load", "Tab Tab", 2.5)
+    leave = next_leave()
+    at(leave - 1)
+    step(speech, f"listening: the second board leaves at {leave} s, comes back at {leave + 10} s",
+         "", 11.5)
+    # Ten seconds on the second board (version 1.1) before it leaves again.
+    step(speech, "Down on the serial list: open the second board", "Down", 2,
+         focusing="Serial number")
+    step(speech, "flat review: the next line (KP_Page_Up)", "KP_Page_Up", 1.2,
+         focusing="Rotary switch produces")
+    step(speech, "the object under review (Insert+KP_Begin)", "Insert+KP_Begin", 1.6)
+    step(speech, "flat review: the next line", "KP_Page_Up", 1.2)
+    step(speech, "the object under review", "Insert+KP_Begin", 1.6)
+    step(speech, "Shift+Tab, Shift+Tab: the ring without the version-gated controls",
+         "shift+Tab shift+Tab", 1.5)
+
+
+def flood(speech):
+    at(24)
+    step(speech, "on the serial list", "", 2, focusing="Serial number")
+    step(speech, "Where Am I", "KP_Enter", 2)
+    late = []
+    for n in range(12):
+        heard = step(speech, f"Tab stop {n + 1}", "Tab", 1.5)
+        late.append(heard[0][0] if heard else None)
+    step(speech, "Tab to the lamps", "Tab*8", 3)
+    step(speech, "on the lamp for 3 s", "", 3)
+    step(speech, "Right: the next lamp", "Right", 2)
+    spoken = [t for t in late if t is not None and t <= 1.0]
+    step(speech, "Where Am I", "KP_Enter", 3)
+    step(speech, "listening for anything still to come", "", 10)
+    heard = [t for t in late if t is not None]
+    print(f"Tab stops spoken within 1 s: {len(spoken)} of {len(late)}; "
+          f"slowest {max(heard) if heard else float('nan'):.2f} s", flush=True)
+
+
+def main():
+    home = tempfile.mkdtemp(prefix="orca-walk-")
+    prefs, env = prepare(home)
+    orca = subprocess.Popen(["orca", "--replace", "-u", prefs, "--debug-file",
+                             os.path.join(home, "orca-debug.out")] if os.environ.get(
+                                 "ORCA_DEBUG") else ["orca", "--replace", "-u", prefs],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    speech = Speech(env["KESTRO_ORCA_SPEECH_LOG"])
+    time.sleep(6)
+    xdotool("search", "--sync", "--onlyvisible", "--name", "Kestro - Ver", "windowfocus", "--sync")
+    time.sleep(1)
+    step(speech, "Orca up, window focused", "", 1)
+    {"tour": tour, "flood": flood}[WALK](speech)
+    orca.terminate()
+    orca.wait(timeout=10)
+    print(f"speech log and Orca's files: {home}")
+
+
+main()
