@@ -1,5 +1,6 @@
 #include "config/backup_file.h"
 
+#include "config/file_replace.h"
 #include "config/latin1.h"
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <set>
 
@@ -234,27 +234,7 @@ std::optional<std::string> readBackupText(std::istream& in) {
 
 std::optional<std::string> writeBackupFile(const std::filesystem::path& path,
                                            const std::string& text) {
-    std::filesystem::path partial = path;
-    partial += ".partial";
-    std::error_code error;
-    {
-        errno = 0;
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) {
-            const std::string why = systemReason();
-            std::filesystem::remove(partial, error);
-            return why;
-        }
-    }
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        const std::string why = error.message();
-        std::filesystem::remove(partial, error);
-        return why;
-    }
-    return std::nullopt;
+    return replaceFile(path, text);
 }
 
 std::string systemReason() {

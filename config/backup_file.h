@@ -68,9 +68,9 @@ BackupParse parseBackup(std::string_view text);
 // without it being read whole; nothing when the stream fails.
 std::optional<std::string> readBackupText(std::istream& in);
 
-// Written beside the target and renamed over it, so that a failure never
-// leaves half a backup where a whole one was. Nothing, or why it failed, in
-// the system's words ("Not a directory").
+// Written as replaceFile writes, so that a failure never leaves half a
+// backup where a whole one was. Nothing, or why it failed, in the system's
+// words ("Not a directory").
 std::optional<std::string> writeBackupFile(const std::filesystem::path& path,
                                            const std::string& text);
 
