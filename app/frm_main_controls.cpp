@@ -132,9 +132,9 @@ void frmMain::applyGeometry() {
     // The controls' area reaches below the self diagnostic's row; the status
     // line keeps to the bottom edge, outside what may scroll.
     const QSize client(scale_.toPx(kClientWidthTwips),
-                       scale_.toPx(kOpeningHeightTwips) - statusLine_->height());
+                       scale_.toPx(kOpeningHeightTwips) - statusLine_->minimumHeight());
     client_->setMinimumSize(client);
-    const QSize fitted = fittedToScreen(client + QSize(0, statusLine_->height()));
+    const QSize fitted = fittedToScreen(client + QSize(0, statusLine_->minimumHeight()));
     setMinimumSize(fitted);
     resize(fitted);
     lampGrid_->setGeometry(QRect(QPoint(0, 0), buttonsFrame_->size()));
@@ -273,7 +273,9 @@ void frmMain::buildStatusLine() {
     statusLine_->setFont(controlFont());
     const int margin = scale_.toPx(kStatusLineMargin);
     statusLine_->setContentsMargins(margin, 0, margin, margin / 2);
-    statusLine_->setFixedHeight(scale_.toPx(kStatusLineHeight + kStatusLineMargin / 2));
+    // Two lines at least; the layout gives a longer message the height its
+    // wrapped lines need, and the controls above scroll for it.
+    statusLine_->setMinimumHeight(scale_.toPx(kStatusLineHeight + kStatusLineMargin / 2));
     layout()->addWidget(statusLine_);
 }
 

@@ -157,7 +157,7 @@ void ConfigSession::reportNoBoard() {
 void ConfigSession::RefreshDeviceView() {
     settingsLoaded = false;
     resetView();
-    status.boardsAttached(link_.boardsListed);
+    status.boardsListed(link_.listedSerials);
     if (!link_.deviceDetected) {
         reportNoBoard();
         return;
@@ -202,6 +202,8 @@ void ConfigSession::SerNo_Click() {
     link_.deviceDetected = link_.FindTheHid();
     if (link_.deviceDetected)
         reconnectPending = false;
+    else
+        status.switchFailed(link_.selectedSerial());
     RefreshDeviceView();
     view_.setTimerEnabled(true);
 }
