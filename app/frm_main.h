@@ -116,6 +116,11 @@ private:
 
     void layOutLamps();
     void onSerNoSelected();
+    // Runs the program's own work (a tick, a switch, a change of devices)
+    // and, where a control it disabled passed the keyboard focus on, puts it
+    // where a key writes nothing to a board.
+    template <class Work> void keepingFocus(Work work);
+    void devicesChanged();
     // The selection handler of a configuration list.
     void listClicked(Control control);
     QComboBox* list(Control control) const;
