@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "help_about.h"
 #include "hotplug_watch.h"
 #include "kestro_version.h"
 #include "lamp_grid.h"
@@ -11,7 +12,9 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace kestro {
 
@@ -40,6 +43,7 @@ frmMain::frmMain(HidPlatform& platform, QWidget* parent)
     timer_.setInterval(kPollIntervalMs);
     buildControls();
     connectHandlers();
+    addShortcuts();
     session_.status.onChange = [this] { statusLine_->showStatus(session_.status); };
     statusLine_->showStatus(session_.status);
 }
@@ -65,6 +69,28 @@ void frmMain::connectHandlers() {
     connect(static_cast<QPushButton*>(controls_[static_cast<int>(Control::Selftest)]),
             &QPushButton::clicked, this, [this] { session_.Selftest_Click(); });
     connect(serNo_, &QComboBox::activated, this, &frmMain::onSerNoSelected);
+}
+
+void frmMain::addShortcuts() {
+    const auto add = [this](QKeySequence keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    // Through the buttons, so that a key does nothing a disabled button
+    // would not.
+    for (const auto& [keys, name] :
+         {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), "SaveSettings"},
+          std::pair{QKeySequence(Qt::CTRL | Qt::Key_O), "LoadSettings"}}) {
+        auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
+        add(keys, [button] { button->click(); });
+    }
+    add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    add(QKeySequence(Qt::Key_F1), [this] { showHelpAbout(); });
+}
+
+void frmMain::showHelpAbout() {
+    QMessageBox* box = helpAbout(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void frmMain::listClicked(Control control) {

@@ -50,6 +50,9 @@ public:
     // The system's monitor, where it has one.
     void watchSystemHotplug();
 
+    // F1: what the program is and where to read more.
+    void showHelpAbout();
+
     void Form_Load();
     void Form_Unload();
     void Timer_Timer();
@@ -113,6 +116,8 @@ private:
     // where the scroll area makes up for what is cut.
     QSize fittedToScreen(QSize client) const;
     void connectHandlers();
+    // Ctrl+S, Ctrl+O and Ctrl+Q as every desktop program has them, and F1.
+    void addShortcuts();
 
     void layOutLamps();
     void onSerNoSelected();

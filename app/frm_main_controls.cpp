@@ -6,6 +6,7 @@
 #include "control_font.h"
 #include "frm_main.h"
 #include "lamp_grid.h"
+#include "outlined_check_box.h"
 #include "settings_file_actions.h"
 #include "status_line.h"
 
@@ -134,15 +135,27 @@ void frmMain::applyGeometry() {
     const QSize client(scale_.toPx(kClientWidthTwips),
                        scale_.toPx(kOpeningHeightTwips) - statusLine_->minimumHeight());
     client_->setMinimumSize(client);
-    const QSize fitted = fittedToScreen(client + QSize(0, statusLine_->minimumHeight()));
-    setMinimumSize(fitted);
+    const QSize whole = client + QSize(0, statusLine_->minimumHeight());
+    const QSize fitted = fittedToScreen(whole);
+    // Where the screen is too small for all of it, the window manager may
+    // shrink the window further to keep its frame and the status line on
+    // screen; the scroll area makes up for it.
+    setMinimumSize(fitted.width(),
+                   fitted.height() < whole.height() ? fitted.height() / 2 : fitted.height());
     resize(fitted);
     lampGrid_->setGeometry(QRect(QPoint(0, 0), buttonsFrame_->size()));
     lampGrid_->setScale(scale_);
 }
 
 QSize frmMain::fittedToScreen(QSize client) const {
-    const QSize room = screen()->availableGeometry().size();
+    // The frame the window manager adds is known once the window has one;
+    // until then a title bar as the style draws one stands in for it.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room =
+        screen()->availableGeometry().size() -
+        QSize(frame.width(),
+              std::max(frame.height(),
+                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this)));
     const int bar = scrollArea_->verticalScrollBar()->sizeHint().width();
     QSize size = client;
     // A scroll bar along one edge takes room from the other.
@@ -225,23 +238,23 @@ void frmMain::buildEncoderArea() {
 
 void frmMain::buildWindowControls() {
     rotaryPulse_ =
-        place(new QCheckBox(QStringLiteral("Rotary switch produces button pulses"), client_),
+        place(new OutlinedCheckBox(QStringLiteral("Rotary switch produces button pulses"), client_),
               "RotaryPulse", {360, 6960, 3975, 375});
     controls_[static_cast<int>(Control::RotStart)] =
         place(dropDownList(client_), "RotStart", {360, 7440, 1020, 360});
     controls_[static_cast<int>(Control::Label22)] = place(
         label(client_, "Rotary switches starting position"), "Label22", {1560, 7485, 3135, 375});
     controls_[static_cast<int>(Control::Selftest)] =
-        place(new QPushButton(QStringLiteral("Self Diagnostic"), client_), "Selftest",
+        place(new QPushButton(QStringLiteral("Self &Diagnostic"), client_), "Selftest",
               {360, 8760, 1575, 375});
     testResult_ = place(label(client_, ""), "TestResult", {2160, 8760, 2415, 315});
     // Beside a taller button, centring keeps the result nearer its text.
     testResult_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     controls_[static_cast<int>(Control::TestResult)] = testResult_;
     // Beside the self diagnostic, the board's settings to and from a file.
-    auto* save = place(new QPushButton(QStringLiteral("Save\u2026"), client_), "SaveSettings",
+    auto* save = place(new QPushButton(QStringLiteral("&Save\u2026"), client_), "SaveSettings",
                        {4680, 8760, 1455, 375});
-    auto* load = place(new QPushButton(QStringLiteral("Load\u2026"), client_), "LoadSettings",
+    auto* load = place(new QPushButton(QStringLiteral("&Load\u2026"), client_), "LoadSettings",
                        {6255, 8760, 1455, 375});
     settingsFile_ = new SettingsFileActions(
         *this, link_, session_, [this] { return serNoList_.text(); }, *save, *load);

@@ -14,7 +14,11 @@
 namespace kestro {
 
 namespace {
-const QColor kLampOutline(0x40, 0x40, 0x40);
+// Shrinking a font that is too large in steps this size lands near the
+// largest that fits without many tries.
+constexpr double kFontStep = 0.9;
+constexpr int kMaxFontSteps = 40;
+constexpr int kFirstThreeDigitLamp = 99; // "100"
 
 // Where an arrow key or Home/End takes the keyboard from lamp k (possibly
 // past the grid's edge); nothing for a key the grid leaves to the window.
@@ -49,6 +53,7 @@ LampGrid::LampGrid(QWidget* frame) : QWidget(frame) {
 
 void LampGrid::setScale(TwipScale scale) {
     scale_ = scale;
+    fitCaptionFont();
     update();
 }
 
@@ -56,6 +61,40 @@ void LampGrid::layOut(float frameWidth, float frameHeight, float lampWidth, floa
     spacing_ = gridSpacing(frameWidth, frameHeight, lampWidth, lampHeight);
     for (int k = 0; k < kLamps; ++k)
         places_[static_cast<std::size_t>(k)] = lampPlace(spacing_, k, lampWidth, lampHeight);
+    fitCaptionFont();
+}
+
+void LampGrid::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitCaptionFont();
+}
+
+void LampGrid::fitCaptionFont() {
+    QFont fitted = font();
+    // Rounded to pixels, the lamps differ by one; the narrowest counts.
+    QSize room = scale_.rect(captionRectTwips(0)).size();
+    for (int k = 1; k < kLamps; ++k)
+        room = room.boundedTo(scale_.rect(captionRectTwips(k)).size());
+    // Every three-digit caption, "100" to "128", as the widest digits differ
+    // from font to font; a pixel of air keeps them off the lamp's edges.
+    const auto fits = [this, &room](const QFont& candidate) {
+        const QFontMetricsF metrics(candidate, this);
+        if (metrics.height() > room.height())
+            return false;
+        for (int k = kFirstThreeDigitLamp; k < kLamps; ++k)
+            if (metrics.horizontalAdvance(caption(k)) > room.width() - 2)
+                return false;
+        return true;
+    };
+    // Before the lamps are laid out there is nothing to fit.
+    for (int tries = 0; room.width() > 2 && tries < kMaxFontSteps && !fits(fitted); ++tries) {
+        if (fitted.pointSizeF() > 0)
+            fitted.setPointSizeF(fitted.pointSizeF() * kFontStep);
+        else
+            fitted.setPixelSize(std::max(1, static_cast<int>(fitted.pixelSize() * kFontStep)));
+    }
+    captionFont_ = fitted;
     update();
 }
 
@@ -110,6 +149,10 @@ QColor LampGrid::lampColor(int k) const {
     return pressed(k) ? pressedLampColors(palette()).lamp : releasedLampColors(palette()).lamp;
 }
 
+QColor LampGrid::outlineColor() const {
+    return lampOutlineColor(palette());
+}
+
 QColor LampGrid::captionColor(int k) const {
     return pressed(k) ? pressedLampColors(palette()).caption
                       : releasedLampColors(palette()).caption;
@@ -117,6 +160,8 @@ QColor LampGrid::captionColor(int k) const {
 
 void LampGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.setFont(captionFont_);
+    const QColor outline = outlineColor();
     const LampColors colors[] = {releasedLampColors(palette()), pressedLampColors(palette())};
     for (int k = 0; k < kLamps; ++k) {
         const QRect lamp = lampRect(k);
@@ -124,7 +169,7 @@ void LampGrid::paintEvent(QPaintEvent* event) {
         if (!event->rect().intersects(lamp.united(captionRect).adjusted(-3, -3, 3, 3)))
             continue;
         const LampColors& c = colors[pressed(k) ? 1 : 0];
-        painter.setPen(kLampOutline);
+        painter.setPen(outline);
         painter.setBrush(c.lamp);
         painter.drawRect(lamp.adjusted(0, 0, -1, -1));
         painter.setPen(c.caption);

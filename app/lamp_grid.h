@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,10 @@ public:
     bool pressed(int k) const { return pressed_[static_cast<std::size_t>(k)]; }
     QColor lampColor(int k) const;
     QColor captionColor(int k) const;
+    QColor outlineColor() const;
+    // The window's default font, made smaller where the desktop's is too
+    // large for "128" to fit its lamp.
+    const QFont& captionFont() const { return captionFont_; }
     static QString caption(int k) { return QString::number(k + 1); }
     // How many times a lamp was painted, changed or not: what a repaint costs.
     int lampsPainted() const { return lampsPainted_; }
@@ -42,16 +47,19 @@ public:
     QRect lampRect(int k) const { return scale_.rect(lampRectTwips(k)); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void fitCaptionFont();
     void revealCurrentLamp();
     const LampPlace& place(int k) const { return places_[static_cast<std::size_t>(k)]; }
 
     TwipScale scale_;
+    QFont captionFont_;
     GridSpacing spacing_;
     std::array<LampPlace, kLamps> places_{};
     std::array<bool, kLamps> pressed_{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace kestro {
 
@@ -10,20 +11,42 @@ namespace {
 const QColor kPressedLamp(0xFF, 0x00, 0x00);
 const QColor kPressedCaption(0x00, 0x00, 0x00);
 const QColor kReleasedCaption(0x40, 0x40, 0x40);
+const QColor kLampOutline(0x40, 0x40, 0x40);
 
 double linearChannel(double srgb) {
     return srgb <= 0.04045 ? srgb / 12.92 : std::pow((srgb + 0.055) / 1.055, 2.4);
 }
 
-// The first of the candidates that can be read on the background, or the
-// better of black and white.
-QColor readableOn(const QColor& background, const QColor& preferred, const QColor& themed) {
-    for (const QColor& candidate : {preferred, themed})
-        if (contrastRatio(candidate, background) >= kReadableContrast)
+double leastContrast(const QColor& color, std::initializer_list<QColor> backgrounds) {
+    double least = 21.0;
+    for (const QColor& background : backgrounds)
+        least = std::min(least, contrastRatio(color, background));
+    return least;
+}
+
+// The first of the candidates that reaches `ratio` against every background,
+// or the better of black and white.
+QColor firstWithContrast(double ratio, std::initializer_list<QColor> backgrounds,
+                         std::initializer_list<QColor> candidates) {
+    for (const QColor& candidate : candidates)
+        if (leastContrast(candidate, backgrounds) >= ratio)
             return candidate;
     const QColor black(Qt::black);
     const QColor white(Qt::white);
-    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+    return leastContrast(black, backgrounds) >= leastContrast(white, backgrounds) ? black : white;
+}
+
+QColor readableOn(const QColor& background, const QColor& preferred, const QColor& themed) {
+    return firstWithContrast(kReadableContrast, {background}, {preferred, themed});
+}
+
+// Halfway between the theme's text and window colours: an edge that stands
+// out on either kind of theme without the weight of a text-coloured line.
+QColor themedEdge(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::WindowText).toRgb();
+    const QColor window = palette.color(QPalette::Window).toRgb();
+    return QColor((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                  (text.blue() + window.blue()) / 2);
 }
 
 } // namespace
@@ -49,6 +72,18 @@ LampColors pressedLampColors(const QPalette& palette) {
     // Red on any theme: the lamp's meaning does not change with the desktop.
     return {kPressedLamp,
             readableOn(kPressedLamp, kPressedCaption, palette.color(QPalette::ButtonText))};
+}
+
+QColor lampOutlineColor(const QPalette& palette) {
+    return firstWithContrast(
+        kBoundaryContrast, {palette.color(QPalette::Window), palette.color(QPalette::Button)},
+        {kLampOutline, themedEdge(palette), palette.color(QPalette::WindowText)});
+}
+
+QColor checkBoxOutlineColor(const QPalette& palette) {
+    return firstWithContrast(kBoundaryContrast,
+                             {palette.color(QPalette::Window), palette.color(QPalette::Base)},
+                             {themedEdge(palette), palette.color(QPalette::WindowText)});
 }
 
 } // namespace kestro

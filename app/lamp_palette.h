@@ -9,6 +9,9 @@ namespace kestro {
 
 // Text needs this much contrast against its background to be read easily.
 inline constexpr double kReadableContrast = 4.5;
+// The edge of a control needs this much against what lies beside it for its
+// shape to be seen (WCAG 1.4.11).
+inline constexpr double kBoundaryContrast = 3.0;
 
 // WCAG 2 relative luminance of an sRGB colour, 0 (black) to 1 (white).
 double relativeLuminance(const QColor& color);
@@ -24,5 +27,11 @@ struct LampColors {
 // palette's own text colour, or black or white when even that is too faint.
 LampColors releasedLampColors(const QPalette& palette);
 LampColors pressedLampColors(const QPalette& palette);
+
+// A lamp's outline, seen against the frame behind the lamps and against an
+// unlit lamp's face.
+QColor lampOutlineColor(const QPalette& palette);
+// A check box's outline, against the window and the box's own face.
+QColor checkBoxOutlineColor(const QPalette& palette);
 
 } // namespace kestro

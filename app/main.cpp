@@ -2,16 +2,16 @@
 // through the logging decorator so that the debug category can show it.
 #include "app/frm_main.h"
 #include "app/hid_log_category.h"
-#include "kestro_version.h"
+#include "app/program_start.h"
 #include "logging_platform.h"
 #include "system_platform.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestro Setup"));
-    QApplication::setApplicationVersion(QStringLiteral(KESTRO_VERSION));
+    const std::unique_ptr<QApplication> application = kestro::startApplication(
+        argc, argv,
+        {QStringLiteral("kestro-setup"), QStringLiteral("Kestro Setup"),
+         QStringLiteral("Configures and tests Kestro USB button-box boards. The Qt toolkit's "
+                        "options (-platform, -style ...) are taken as well.")});
     // Wayland has no window class: this id is how the desktop ties the window
     // to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.kestro.KestroSetup"));

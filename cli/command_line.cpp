@@ -122,9 +122,10 @@ constexpr const char* kExitStatuses = R"(Exit status:
   4  several boards, no --serial 10  the backup file is unusable
   5  access refused
 
-KESTRO_HID_LOG=1 in the environment does what --debug does. kestroctl
-COMMAND --help names a command's options; see kestroctl(1) for settings,
-values and the backup file.)";
+KESTRO_HID_LOG=1 in the environment does what --debug does. With --demo,
+every command runs on KD-0001 and KD-0002, simulated boards, without a
+board at hand. kestroctl COMMAND --help names a command's options; see
+kestroctl(1) for settings, values and the backup file.)";
 
 // Usage line first, then what the command does, its options, and (for the
 // program) its commands and exit statuses: the order a reader looks for them.
@@ -155,7 +156,7 @@ public:
 private:
     static std::string usage(const CLI::App* app, const std::string& name) {
         if (app->get_parent() == nullptr)
-            return name + " [--debug] COMMAND [OPTIONS]";
+            return name + " [--debug] [--demo] COMMAND [OPTIONS]";
         std::string line = name;
         for (const CLI::Option* option : app->get_options()) {
             if (option == app->get_help_ptr())
@@ -188,6 +189,8 @@ public:
         app_.require_subcommand(0, 1);
         app_.add_flag("--debug", invocation_.debug,
                       "every report sent and received, in hex, on stderr");
+        app_.add_flag("--demo", invocation_.demo,
+                      "kestro-demo's two simulated boards instead of real ones");
         app_.set_version_flag("--version", "kestroctl " KESTRO_VERSION, "the program's version");
         for (const CommandEntry& entry : kCommands)
             add(entry);
@@ -267,11 +270,11 @@ private:
     std::optional<std::string> helpTopic_;
 };
 
-// The command the arguments name, where the first word that is not the
-// program's own option should be one; nothing when an option comes first.
+// The command the arguments name, where the first word after the program's
+// own flags should be one; nothing when another option comes first.
 std::optional<std::string> commandWord(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
-        if (arg != "--debug")
+        if (arg != "--debug" && arg != "--demo")
             return arg.empty() || arg[0] == '-' ? std::nullopt : std::optional(arg);
     }
     return std::nullopt;

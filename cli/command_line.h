@@ -13,6 +13,7 @@ enum class Command { None, List, Show, Set, Selftest, Monitor, Backup, Restore }
 struct Invocation {
     Command command = Command::None;
     bool debug = false; // --debug: the HID log to stderr
+    bool demo = false;  // --demo: the simulated boards of kestro-demo, not the system's
     bool json = false;
     bool dryRun = false;
     std::optional<std::string> serial;

@@ -4,6 +4,9 @@
 #include "cli/message.h"
 #include "hid_log.h"
 #include "logging_platform.h"
+#include "sim/demo_boards.h"
+
+#include <memory>
 
 namespace kestro::cli {
 
@@ -49,6 +52,13 @@ private:
     bool on_;
 };
 
+// kestro-demo's boards, which play on for as long as a command runs: the
+// monitor sees their buttons move and the second board leave.
+struct DemoStack {
+    sim::SimPlatform sim;
+    sim::DemoBoards boards{sim};
+};
+
 // What a command printed is only worth its exit status if it arrived.
 int finish(ExitStatus status, Environment& env) {
     if (!env.out.flush()) {
@@ -80,10 +90,18 @@ int runKestroctl(const std::vector<std::string>& args, Environment& env) {
         return code(ExitStatus::Usage);
     }
     HidLogToStream log(invocation.debug || env.hidLog, env.err);
+    const auto demo = invocation.demo ? std::make_unique<DemoStack>() : nullptr;
     // Every call to the board passes the log, whichever backend is below.
-    LoggingHidPlatform logged(env.platform);
-    Environment through{logged,     env.out,         env.err,   env.in,
-                        env.hidLog, env.interrupted, env.sleep, env.now};
+    LoggingHidPlatform logged(demo ? demo->sim : env.platform);
+    auto sleep = env.sleep;
+    if (demo)
+        sleep = [&env, &demo = *demo, start = env.now()](std::chrono::milliseconds pause) {
+            env.sleep(pause);
+            demo.boards.advanceTo(
+                std::chrono::duration_cast<std::chrono::milliseconds>(env.now() - start));
+        };
+    Environment through{logged,     env.out,         env.err, env.in,
+                        env.hidLog, env.interrupted, sleep,   env.now};
     return finish(dispatch(invocation, through), env);
 }
 

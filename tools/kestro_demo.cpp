@@ -1,24 +1,35 @@
-// The Kestro Setup window on two simulated boards, for a look at the lamps,
-// the lists and a board that comes and goes without any hardware.
+// The Kestro Setup window on the simulated boards of the demo, for a look at
+// the lamps, the lists and a board that comes and goes without any hardware.
 #include "app/frm_main.h"
 #include "app/hid_log_category.h"
-#include "demo_boards.h"
+#include "app/program_start.h"
 #include "logging_platform.h"
+#include "sim/demo_boards.h"
 #include "sim/sim_hotplug_monitor.h"
 
-#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = kestro::startApplication(
+        argc, argv,
+        {QStringLiteral("kestro-demo"), QStringLiteral("Kestro Setup demo"),
+         QStringLiteral("The Kestro Setup window on two simulated boards, without any hardware. "
+                        "The Qt toolkit's options (-platform, -style ...) are taken as well.")});
     kestro::routeHidLogToCategory();
     kestro::sim::SimPlatform sim;
-    kestro::demo::DemoBoards boards(sim);
+    kestro::sim::DemoBoards boards(sim);
     kestro::LoggingHidPlatform platform(sim);
     kestro::frmMain window(platform);
     // Nobody should take these lamps for a board on the desk.
     window.setWindowTitle(window.windowTitle() + QStringLiteral(" (demo: simulated boards)"));
     window.watchHotplug(std::make_unique<kestro::sim::SimHotplugMonitor>(sim));
     window.Form_Load();
-    boards.start();
+    QElapsedTimer clock;
+    clock.start();
+    QTimer play;
+    QObject::connect(&play, &QTimer::timeout,
+                     [&] { boards.advanceTo(std::chrono::milliseconds(clock.elapsed())); });
+    play.start(kestro::sim::kDemoStep);
     return QApplication::exec();
 }

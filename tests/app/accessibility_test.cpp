@@ -1,10 +1,14 @@
 // The window as assistive technology, the keyboard and a dark or small screen
 // meet it, read through Qt's accessibility interface.
 #include "app/lamp_palette.h"
+#include "app/settings_file_actions.h"
 #include "config/settings_table.h"
+#include "kestro_version.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QSet>
 #include <QStyleFactory>
@@ -93,23 +97,80 @@ TEST_F(Accessible, TabFollowsTheReadingOrderAndArrowsWalkTheLamps) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Selftest");
 }
 
+TEST_F(Accessible, DesktopKeysSaveLoadHelpAndQuit) {
+    activate();
+    std::vector<bool> asked; // true for Save
+    window->settingsFile().askFileName = [&asked](bool saving, const QString&) {
+        asked.push_back(saving);
+        return QString(); // cancelled
+    };
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::AltModifier);
+    // An access key presses its button the way a click does, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&asked] { return asked.size() == 3; }));
+    EXPECT_EQ(asked, (std::vector<bool>{true, false, false}));
+
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    auto* help = window->findChild<QMessageBox*>("HelpAbout");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    for (const char* part : {KESTRO_VERSION, KESTRO_LICENSE, KESTRO_HOMEPAGE, "man kestro-setup"})
+        EXPECT_TRUE(help->text().contains(QString::fromLatin1(part))) << part;
+    help->close();
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Accessible, LampCaptionsFitTheirLampsAtAnyFontSize) {
+    for (double points : {6.0, 9.0, 14.0, 40.0}) {
+        QFont font = lamps().font();
+        font.setPointSizeF(points);
+        lamps().setFont(font);
+        const QFontMetrics metrics(lamps().captionFont(), &lamps());
+        for (int k = 0; k < kLamps; ++k) {
+            const QRect room = window->twips().rect(lamps().captionRectTwips(k));
+            EXPECT_LE(metrics.horizontalAdvance(LampGrid::caption(k)), room.width()) << points;
+            EXPECT_LE(metrics.height(), room.height()) << points;
+        }
+        if (points == 6.0) { // fits already, and is left as the desktop set it
+            EXPECT_DOUBLE_EQ(lamps().captionFont().pointSizeF(), 6.0);
+        }
+    }
+}
+
 struct Theme {
     const char* name;
     QPalette palette;
 };
 
-TEST_F(Accessible, LampCaptionsStayReadableInLightAndDarkPalettes) {
+TEST_F(Accessible, LampsAndTheCheckBoxStandOutInLightAndDarkPalettes) {
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A));
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
     const Theme themes[] = {{"light", fusion->standardPalette()}, {"dark", dark}};
     sim.queueInputReport(id, sim::buttonReport({0x01}));
     window->PollDevice();
+    auto* check = control<QCheckBox>("RotaryPulse");
     for (const Theme& t : themes) {
         lamps().setPalette(t.palette);
+        check->setPalette(t.palette);
         for (int k : {0, 1}) // lit, unlit
             EXPECT_GE(contrastRatio(lamps().captionColor(k), lamps().lampColor(k)), 4.5)
                 << t.name << " lamp " << k;
+        // Non-text contrast: an edge against what lies on either side of it.
+        for (auto beside : {QPalette::Window, QPalette::Button})
+            EXPECT_GE(contrastRatio(lamps().outlineColor(), t.palette.color(beside)), 3.0)
+                << t.name;
+        const QColor edge = checkBoxOutlineColor(t.palette);
+        for (auto beside : {QPalette::Window, QPalette::Base})
+            EXPECT_GE(contrastRatio(edge, t.palette.color(beside)), 3.0) << t.name;
+        // ...and the box is drawn with it, whatever the style drew.
+        QStyleOptionButton option;
+        option.initFrom(check);
+        const QRect box =
+            check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+        EXPECT_EQ(check->grab().toImage().pixelColor(box.left(), box.center().y()), edge) << t.name;
     }
 }
 

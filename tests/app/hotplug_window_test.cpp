@@ -1,5 +1,6 @@
 // Boards that come and go while the window runs, as the simulator's monitor
 // tells of them; and what of the window a user can reach at its opening size.
+#include "sim/demo_boards.h"
 #include "sim/sim_hotplug_monitor.h"
 #include "window_fixture.h"
 
@@ -34,6 +35,19 @@ protected:
         return items;
     }
 };
+
+TEST_F(Hotplug, TheDemoOpensItsNewestBoardAndStaysOnItWhileTheOtherComesAndGoes) {
+    sim::DemoBoards demo(sim);
+    loadWatching();
+    EXPECT_EQ(shown("SerNo"), "KD-0002");
+    EXPECT_TRUE(control<QWidget>("Selftest")->isEnabled());
+    for (int seconds : {54, 56, 61}) {
+        demo.advanceTo(std::chrono::seconds(seconds));
+        window->Timer_Timer();
+        EXPECT_EQ(shown("SerNo"), "KD-0002") << seconds;
+        EXPECT_EQ(listed().size(), seconds == 56 ? 1 : 2) << seconds;
+    }
+}
 
 TEST_F(Hotplug, BoardsComeAndGoInTheListWithinOneTickWhileTheOpenOneIsLeftAlone) {
     const DeviceId open = sim.plug(sim::saneBoard(u"K0001"));

@@ -2,6 +2,7 @@
 // thing the status line can say, and the settings file's dialogs. They
 // assert that the pictures were written, and that a long status line shows
 // whole.
+#include "app/help_about.h"
 #include "app/settings_file_actions.h"
 #include "sim/sim_hotplug_monitor.h"
 #include "window_fixture.h"
@@ -54,6 +55,22 @@ TEST_F(Screenshot, LampsInALightAndADarkPalette) {
     EXPECT_TRUE(saveShot(*window, "palette-dark.png"));
 }
 
+// A desktop font 1.6 times the usual size (as qt6ct sets larger ones), and
+// the help that F1 opens.
+TEST_F(Screenshot, LargeDesktopFontAndHelpAbout) {
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    sim.plug(sim::saneBoard());
+    load();
+    EXPECT_TRUE(saveShot(*window, "large-font.png"));
+    QApplication::setFont(usual);
+    const std::unique_ptr<QMessageBox> help(helpAbout(window.get()));
+    help->show();
+    EXPECT_TRUE(saveShot(*help, "help-about.png"));
+}
+
 // Run with a screen smaller than the window (the ctest "small_screen" case:
 // 1366 x 768 at 200 %): the window fits the screen, and every control Tab
 // reaches scrolls into sight.
@@ -66,6 +83,8 @@ TEST_F(Screenshot, SmallScreenScrollsToEveryControl) {
         GTEST_SKIP() << "the screen holds the whole window";
     EXPECT_LE(window->height(), room.height());
     EXPECT_LE(window->width(), room.width());
+    // Frame and all, so the status line at the bottom edge is in sight.
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
     activate();
     auto* area = control<QScrollArea>("ScrollArea");
     QWidget* first = QApplication::focusWidget();

@@ -76,7 +76,9 @@ TEST_F(EmptyWindow, CaptionsAreTheLayouts) {
     EXPECT_EQ(control<QGroupBox>("Frame1")->title(), "Device details ");
     EXPECT_EQ(control<QGroupBox>("Frame3")->title(), "Rotary encoders ");
     EXPECT_EQ(control<QGroupBox>("ButtonsFrame")->title(), "Windows buttons");
-    EXPECT_EQ(control<QPushButton>("Selftest")->text(), "Self Diagnostic");
+    EXPECT_EQ(control<QPushButton>("Selftest")->text(), "Self &Diagnostic");
+    EXPECT_EQ(control<QPushButton>("SaveSettings")->text(), QString::fromUtf8("&Save…"));
+    EXPECT_EQ(control<QPushButton>("LoadSettings")->text(), QString::fromUtf8("&Load…"));
     EXPECT_EQ(control<QCheckBox>("RotaryPulse")->text(), "Rotary switch produces button pulses");
     EXPECT_EQ(control<QLabel>("Label3")->text(), "Serial Number");
     EXPECT_EQ(control<QLabel>("Label22")->text(), "Rotary switches starting position");

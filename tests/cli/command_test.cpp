@@ -2,6 +2,7 @@
 // sends: nothing is written that the command line did not name.
 #include "cli_fixture.h"
 
+#include "config/config_session.h"
 #include "config/permission_hint.h"
 
 #include <nlohmann/json.hpp>
@@ -353,6 +354,22 @@ TEST_F(CliTest, DebugLogsEveryReportInHex) {
     EXPECT_NE(shown.err.find("[65] 00 e1 00 00"), std::string::npos) << shown.err;
     // The log is the run's only: it is off again afterwards.
     EXPECT_EQ(run({"selftest"}).err, "");
+}
+
+TEST_F(CliTest, DemoRunsEveryCommandOnTheDemoBoardsOneOfWhichLeavesWithinAMinute) {
+    const auto list = run({"--demo", "list"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("KD-0001 "), std::string::npos);
+    EXPECT_NE(list.out.find("KD-0002 "), std::string::npos);
+    EXPECT_EQ(run({"--demo", "selftest", "--serial", "KD-0002"}).out, "Passed\n");
+
+    polls = 60000 / kPollIntervalMs;
+    const auto watched = run({"--demo", "monitor", "--serial", "KD-0001"});
+    EXPECT_EQ(watched.status, 9);
+    EXPECT_NE(watched.out.find("B9 pressed"), std::string::npos); // the row moved on
+    // Its last change came in the last poll before the board left at 55 s.
+    const auto last = watched.out.rfind('\n', watched.out.size() - 2) + 1;
+    EXPECT_NEAR(std::stod(watched.out.substr(last)), 54.9, 0.1);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_P(Refusals, SayWhyAndSendNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Refusals,
     ::testing::Values(
-        Refusal{"no command", One, {}, 2, "Usage: kestroctl [--debug] COMMAND [OPTIONS]"},
+        Refusal{"no command", One, {}, 2, "Usage: kestroctl [--debug] [--demo] COMMAND [OPTIONS]"},
         Refusal{"unknown command",
                 One,
                 {"reset"},
@@ -229,7 +229,8 @@ TEST_F(CliTest, HelpForEachCommandNamesItsUsage) {
          std::vector<std::vector<std::string>>{{"help"}, {"--help"}, {"-h"}}) {
         const auto result = run(args);
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out.substr(0, 45), "Usage: kestroctl [--debug] COMMAND [OPTIONS]\n");
+        EXPECT_EQ(result.out.substr(0, 54),
+                  "Usage: kestroctl [--debug] [--demo] COMMAND [OPTIONS]\n");
     }
     EXPECT_EQ(run({"--version"}).out, "kestroctl 1.10\n");
 }

@@ -17,6 +17,7 @@ set(expected
     "${MANDIR}/man1/kestro-setup.1.gz"
     "${MANDIR}/man1/kestro-demo.1.gz"
     "${DATADIR}/doc/kestro-setup/copyright"
+    "${DATADIR}/doc/kestro-setup/README.md"
     "${DATADIR}/doc/kestro-setup/changelog.Debian.gz"
     "${DATADIR}/bash-completion/completions/kestroctl"
     "${UDEV_DIR}/60-kestro-setup.rules"

@@ -1,0 +1,23 @@
+// How the window's programs begin: --help and --version answered before any
+// display is needed, and a missing display said in one line with exit
+// status 1 rather than the toolkit's abort.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+
+namespace kestro {
+
+struct ProgramText {
+    QString command;     // the program's file name, which starts its error lines
+    QString name;        // its name, which --version prints before the version
+    QString description; // what --help says it does
+};
+
+// The application, once the command line asked for nothing else and a
+// display was found; otherwise the process ends here with what was asked
+// for (status 0) or the one line that says why not (status 1).
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const ProgramText& text);
+
+} // namespace kestro
