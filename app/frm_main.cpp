@@ -114,7 +114,7 @@ void frmMain::announceStatus() {
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i] != announcedStatus_[i])
             announcer_->announce(
-                QString::fromLatin1(pieces[i].data(), static_cast<qsizetype>(pieces[i].size())));
+                QString::fromUtf8(pieces[i].data(), static_cast<qsizetype>(pieces[i].size())));
     announcedStatus_ = pieces;
 }
 
@@ -145,10 +145,27 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+template <class Work> void frmMain::keepingFocus(Work work) {
+    // The window's focus widget, which an inactive window keeps too.
+    QWidget* before = focusWidget();
+    work();
+    if (before == nullptr || focusWidget() == before)
+        return;
+    // Qt hands the focus of a disabled control to the next one, which may
+    // write a setting at the next arrow key, to the board that is open now.
+    // The serial list writes nothing; it gets back what was its own.
+    if (before == serNo_ && serNo_->isEnabled())
+        serNo_->setFocus(Qt::OtherFocusReason);
+    else
+        lampGrid_->setFocus(Qt::OtherFocusReason);
+}
+
 void frmMain::Timer_Timer() {
-    if (hotplug_)
-        hotplug_->tick();
-    PollDevice();
+    keepingFocus([this] {
+        if (hotplug_)
+            hotplug_->tick();
+        PollDevice();
+    });
 }
 
 void frmMain::PollDevice() {
@@ -157,8 +174,10 @@ void frmMain::PollDevice() {
 }
 
 void frmMain::onSerNoSelected() {
-    session_.SerNo_Click();
-    settingsFile_->updateEnabled();
+    keepingFocus([this] {
+        session_.SerNo_Click();
+        settingsFile_->updateEnabled();
+    });
 }
 
 void frmMain::attachHotplug(std::unique_ptr<HotplugWatch> watch) {
@@ -167,12 +186,15 @@ void frmMain::attachHotplug(std::unique_ptr<HotplugWatch> watch) {
 }
 
 void frmMain::watchHotplug(std::unique_ptr<HotplugMonitor> monitor) {
-    attachHotplug(
-        std::make_unique<HotplugWatch>(std::move(monitor), [this] { poll_.devicesChanged(); }));
+    attachHotplug(std::make_unique<HotplugWatch>(std::move(monitor), [this] { devicesChanged(); }));
 }
 
 void frmMain::watchSystemHotplug() {
-    attachHotplug(HotplugWatch::forSystem(*this, [this] { poll_.devicesChanged(); }));
+    attachHotplug(HotplugWatch::forSystem(*this, [this] { devicesChanged(); }));
+}
+
+void frmMain::devicesChanged() {
+    keepingFocus([this] { poll_.devicesChanged(); });
 }
 
 } // namespace kestro

@@ -126,6 +126,11 @@ private:
     void onSerNoSelected();
     // Tells a screen reader the pieces of the status line that changed.
     void announceStatus();
+    // Runs the program's own work (a tick, a switch, a change of devices)
+    // and, where a control it disabled passed the keyboard focus on, puts it
+    // where a key writes nothing to a board.
+    template <class Work> void keepingFocus(Work work);
+    void devicesChanged();
     // The selection handler of a configuration list.
     void listClicked(Control control);
     QComboBox* list(Control control) const;

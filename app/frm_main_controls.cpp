@@ -134,9 +134,9 @@ void frmMain::applyGeometry() {
     // The controls' area reaches below the self diagnostic's row; the status
     // line keeps to the bottom edge, outside what may scroll.
     const QSize client(scale_.toPx(kClientWidthTwips),
-                       scale_.toPx(kOpeningHeightTwips) - statusLine_->height());
+                       scale_.toPx(kOpeningHeightTwips) - statusLine_->minimumHeight());
     client_->setMinimumSize(client);
-    const QSize whole = client + QSize(0, statusLine_->height());
+    const QSize whole = client + QSize(0, statusLine_->minimumHeight());
     const QSize fitted = fittedToScreen(whole);
     // Where the screen is too small for all of it, the window manager may
     // shrink the window further to keep its frame and the status line on
@@ -288,7 +288,9 @@ void frmMain::buildStatusLine() {
     statusLine_->setFont(controlFont());
     const int margin = scale_.toPx(kStatusLineMargin);
     statusLine_->setContentsMargins(margin, 0, margin, margin / 2);
-    statusLine_->setFixedHeight(scale_.toPx(kStatusLineHeight + kStatusLineMargin / 2));
+    // Two lines at least; the layout gives a longer message the height its
+    // wrapped lines need, and the controls above scroll for it.
+    statusLine_->setMinimumHeight(scale_.toPx(kStatusLineHeight + kStatusLineMargin / 2));
     layout()->addWidget(statusLine_);
     announcer_ = new Announcer(statusLine_);
 }

@@ -4,39 +4,31 @@
 #include "config/board_settings.h"
 #include "config/config_session.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace kestro {
 
 namespace {
 
 const QString kFilter = QStringLiteral("Kestro settings (*.json);;All files (*)");
+const QString kExtension = QStringLiteral("json");
 
-// The status line holds Latin-1; a path it cannot hold loses only letters.
+// The status line speaks UTF-8, whatever the file system's names are.
 std::string shortName(const QString& path) {
-    return QFileInfo(path).fileName().toLatin1().toStdString();
+    return QFileInfo(path).fileName().toStdString();
 }
 
 // What the system calls the file, whatever its narrow encoding.
 std::filesystem::path filePath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
-}
-
-struct Snapshot {
-    BoardIdentity identity;
-    BoardSettings settings;
-};
-
-Snapshot readBoard(DeviceLink& link) {
-    return {readBoardIdentity(link.platform(), link.readHandle, link.deviceAttributes.VersionNumber,
-                              &link.lastResult),
-            readBoardSettings(link.platform(), link.featureHandle,
-                              link.deviceCapabilities.FeatureReportByteLength, &link.lastResult)};
 }
 
 // Without both blocks a file's setting could not be told from the board's.
@@ -51,17 +43,18 @@ SettingsFileActions::SettingsFileActions(QWidget& window, DeviceLink& link, Conf
                                          QPushButton& load)
     : QObject(&window), window_(window), link_(link), session_(session), serial_(std::move(serial)),
       save_(save), load_(load) {
-    askFileName = [this](bool saving) {
-        return saving ? QFileDialog::getSaveFileName(&window_, QStringLiteral("Save settings"),
-                                                     QString(), kFilter)
-                      : QFileDialog::getOpenFileName(&window_, QStringLiteral("Load settings"),
-                                                     QString(), kFilter);
+    askFileName = [this](bool saving, const QString& proposed) {
+        std::unique_ptr<QFileDialog> dialog(fileDialog(&window_, saving, proposed));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return QString();
+        return dialog->selectedFiles().constFirst();
     };
-    confirm = [this](const QString& fileName, const QStringList& changes) {
-        QMessageBox* box = confirmation(&window_, fileName, changes);
-        const bool yes = box->exec() == QMessageBox::Yes;
-        delete box;
-        return yes;
+    confirm = [this](const QString& serial, const QString& fileName, const QStringList& changes) {
+        std::unique_ptr<QMessageBox> box(confirmation(&window_, serial, fileName, changes));
+        return box->exec() == QMessageBox::Yes;
+    };
+    showFailure = [this](bool saving, const QString& reason) {
+        std::unique_ptr<QMessageBox>(failure(&window_, saving, reason))->exec();
     };
     connect(&save_, &QPushButton::clicked, this, &SettingsFileActions::save);
     connect(&load_, &QPushButton::clicked, this, &SettingsFileActions::load);
@@ -81,14 +74,33 @@ void SettingsFileActions::report(const std::string& message) {
     session_.status.setActionMessage(message);
 }
 
-QMessageBox* SettingsFileActions::confirmation(QWidget* parent, const QString& fileName,
+void SettingsFileActions::fail(bool saving, const std::string& message) {
+    report(message);
+    showFailure(saving, QString::fromStdString(message + "."));
+}
+
+QFileDialog* SettingsFileActions::fileDialog(QWidget* parent, bool saving,
+                                             const QString& proposed) {
+    auto* dialog = new QFileDialog(
+        parent, saving ? QStringLiteral("Save settings") : QStringLiteral("Load settings"),
+        proposed, kFilter);
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed without one gets it, and the overwrite question is asked
+    // of the name with it.
+    dialog->setDefaultSuffix(kExtension);
+    return dialog;
+}
+
+QMessageBox* SettingsFileActions::confirmation(QWidget* parent, const QString& serial,
+                                               const QString& fileName,
                                                const QStringList& changes) {
     const auto n = changes.size();
     const QString question =
-        QStringLiteral("Write %1 %2 of %3 to the board?")
+        QStringLiteral("Write %1 %2 of %3 to the board %4?")
             .arg(n)
             .arg(n == 1 ? QStringLiteral("setting") : QStringLiteral("settings"))
-            .arg(fileName);
+            .arg(fileName, serial);
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Load settings"), question,
                                 QMessageBox::Yes | QMessageBox::No, parent);
     box->setInformativeText(changes.join(QLatin1Char('\n')));
@@ -98,21 +110,59 @@ QMessageBox* SettingsFileActions::confirmation(QWidget* parent, const QString& f
     return box;
 }
 
+QMessageBox* SettingsFileActions::failure(QWidget* parent, bool saving, const QString& reason) {
+    return new QMessageBox(QMessageBox::Warning,
+                           saving ? QStringLiteral("Save settings")
+                                  : QStringLiteral("Load settings"),
+                           reason, QMessageBox::Ok, parent);
+}
+
+QString SettingsFileActions::proposedName(const std::string& serial) {
+    QString name = QString::fromLatin1(serial.data(), static_cast<qsizetype>(serial.size()));
+    // A board's serial may hold what no file name on some system may.
+    for (QChar& c : name) {
+        if (c < QLatin1Char(' ') || QStringLiteral("<>:\"/\\|?*").contains(c))
+            c = QLatin1Char('_');
+    }
+    name = name.trimmed();
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return (name.isEmpty() ? QStringLiteral("kestro-settings") : name) + QLatin1Char('.') +
+           kExtension;
+}
+
+QString SettingsFileActions::chosen(bool saving, const QString& proposed) {
+    QString path = askFileName(saving, proposed);
+    if (path.isEmpty())
+        return path;
+    // Load's filter shows only what has the extension.
+    if (saving && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + kExtension;
+    folder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
 void SettingsFileActions::save() {
     if (!boardReady())
         return;
-    const QString path = askFileName(true);
+    const BoardPin pin = pinOpenBoard(link_);
+    const QString name = proposedName(serial_());
+    const QString path = chosen(true, folder_.isEmpty() ? name : QDir(folder_).filePath(name));
     if (path.isEmpty())
         return;
-    const Snapshot board = readBoard(link_);
+    if (!pin.holds(link_)) {
+        fail(true, boardChangedText(pin) + "; nothing was saved");
+        return;
+    }
+    const BoardReading board = readBoard(link_);
     if (!complete(board.settings)) {
-        report("The board did not report all its settings; nothing was saved");
+        fail(true, "The board did not report all its settings; nothing was saved");
         return;
     }
     const Backup backup{backupIdentity(serial_(), board.identity, link_.deviceAttributes.ProductID),
                         heldSettings(board.identity, board.settings)};
     if (const auto failed = writeBackupFile(filePath(path), formatBackup(backup))) {
-        report("Cannot write " + shortName(path) + ": " + *failed);
+        fail(true, "Cannot write " + shortName(path) + ": " + *failed);
         return;
     }
     report("Settings saved to " + shortName(path));
@@ -121,46 +171,42 @@ void SettingsFileActions::save() {
 void SettingsFileActions::load() {
     if (!boardReady())
         return;
-    const QString path = askFileName(false);
+    const BoardPin pin = pinOpenBoard(link_);
+    const QString path = chosen(false, folder_);
     if (path.isEmpty())
         return;
     const std::string name = shortName(path);
+    errno = 0;
     std::ifstream file(filePath(path), std::ios::binary);
     const std::optional<std::string> text =
         file ? readBackupText(file) : std::optional<std::string>();
     if (!text) {
-        report("Cannot read " + name + "; nothing was written");
+        fail(false, "Cannot read " + name + ": " + systemReason() + "; nothing was written");
         return;
     }
     const BackupParse parsed = parseBackup(*text);
     if (!parsed.backup) {
-        report(name + " was not loaded: " + parsed.error + "; nothing was written");
+        fail(false,
+             name + " was not loaded: " + settingsFileFault(parsed) + "; nothing was written");
         return;
     }
-
-    const Snapshot board = readBoard(link_);
-    if (!complete(board.settings)) {
-        report("The board did not report its settings; nothing was written");
-        return;
-    }
-    const std::vector<Assignment>& wanted = parsed.backup->settings;
-    const RestorePlan plan = planRestore(wanted, board.identity, board.settings);
-    if (!plan.writable() || plan.changes.empty()) {
-        report(loadOutcomeText(name, board.identity, plan, nullptr));
-        return;
-    }
-    QStringList changes;
-    for (const SettingChange& change : plan.changes)
-        changes << QString::fromStdString(changeText(change));
-    if (!confirm(QFileInfo(path).fileName(), changes)) {
-        report(loadOutcomeText(name, board.identity, plan, nullptr));
-        return;
-    }
-
-    const WriteOutcome outcome = writeAndReadBack(link_, writesOf(plan), wanted);
+    const QString serial =
+        QString::fromLatin1(pin.serial.data(), static_cast<qsizetype>(pin.serial.size()));
+    const auto ask = [&](const RestorePlan& plan, const BoardIdentity&) {
+        QStringList changes;
+        for (const SettingChange& change : plan.changes)
+            changes << QString::fromStdString(changeText(change));
+        return confirm(serial, QFileInfo(path).fileName(), changes);
+    };
+    const RestoreRun run = restoreSettings(link_, pin, parsed.backup->settings, ask);
     // The controls show what the board holds now, whatever it took.
-    session_.RefreshDeviceView();
-    report(loadOutcomeText(name, board.identity, plan, &outcome));
+    if (run.step == RestoreStep::Written)
+        session_.RefreshDeviceView();
+    const std::string outcome = loadOutcomeText(name, pin, run);
+    if (loadFailed(run))
+        fail(false, outcome);
+    else
+        report(outcome);
 }
 
 } // namespace kestro

@@ -1,7 +1,8 @@
 // The window's Save… and Load… buttons: the open board's settings to a file
 // and a file's settings to the board, on the file format kestroctl's backup
-// and restore use. Load shows what would change and asks once; outcomes go
-// to the status line.
+// and restore use. Each acts on the board that was open when it was pressed,
+// and on no other. Load shows what would change and asks once; outcomes go
+// to the status line, and a failure to a message as well.
 #pragma once
 
 #include "config/settings_restore.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <string>
 
+class QFileDialog;
 class QMessageBox;
 class QPushButton;
 class QWidget;
@@ -31,17 +33,30 @@ public:
     void save();
     void load();
 
-    // The question Load asks, not yet shown: the changes, Yes and No.
-    static QMessageBox* confirmation(QWidget* parent, const QString& fileName,
-                                     const QStringList& changes);
+    // The dialogs, not yet shown. proposed is the file Save starts at, or
+    // the folder Load starts in.
+    static QFileDialog* fileDialog(QWidget* parent, bool saving, const QString& proposed);
+    // The question Load asks: the board by its serial number, the changes,
+    // Yes and No.
+    static QMessageBox* confirmation(QWidget* parent, const QString& serial,
+                                     const QString& fileName, const QStringList& changes);
+    static QMessageBox* failure(QWidget* parent, bool saving, const QString& reason);
+    // What Save proposes for the board with this serial number (8-bit):
+    // "K0001.json".
+    static QString proposedName(const std::string& serial);
 
     // Where the dialogs are asked; tests answer them instead.
-    std::function<QString(bool saving)> askFileName;
-    std::function<bool(const QString& fileName, const QStringList& changes)> confirm;
+    std::function<QString(bool saving, const QString& proposed)> askFileName;
+    std::function<bool(const QString& serial, const QString& fileName, const QStringList& changes)>
+        confirm;
+    std::function<void(bool saving, const QString& reason)> showFailure;
 
 private:
     bool boardReady() const;
     void report(const std::string& message);
+    void fail(bool saving, const std::string& message);
+    // The path chosen, its folder remembered for the next dialog.
+    QString chosen(bool saving, const QString& proposed);
 
     QWidget& window_;
     DeviceLink& link_;
@@ -49,6 +64,9 @@ private:
     std::function<std::string()> serial_;
     QPushButton& save_;
     QPushButton& load_;
+    // The folder of the file chosen last in this run; empty at first, where
+    // the dialogs start in the working folder.
+    QString folder_;
 };
 
 } // namespace kestro

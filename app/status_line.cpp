@@ -19,7 +19,7 @@ void StatusLine::showStatus(const StatusModel& status) {
     // Plain hyphens, even where the wrap may split the rule's name there:
     // what is copied from here must work in a terminal.
     const std::string text = status.text();
-    setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 } // namespace kestro

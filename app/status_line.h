@@ -1,6 +1,6 @@
 // The line at the bottom of the window that says what is going on, in the
 // status model's words. Selectable, so that a node or a command in it can be
-// copied.
+// copied; a message longer than its two lines wraps onto more, never cut.
 #pragma once
 
 #include <QLabel>

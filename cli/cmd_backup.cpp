@@ -74,36 +74,46 @@ ExitStatus runRestore(const Invocation& invocation, Environment& env) {
     const std::vector<Assignment>& wanted = parsed.backup->settings;
 
     BoardAccess board(env.platform);
-    BoardState state;
-    if (const ExitStatus read = openAndRead(board, invocation.serial, env.err, state);
-        read != ExitStatus::Ok)
-        return read;
-    const BoardSettings& held = state.settings;
-    if (!reportedAll(held, settingsOf(wanted), env.err)) {
+    if (const ExitStatus opened = board.open(invocation.serial, env.err); opened != ExitStatus::Ok)
+        return opened;
+    if (!carriesRequests(board, env.err))
+        return ExitStatus::NoReply;
+    // What would be written is printed in place of the window's question;
+    // a dry run answers it with no.
+    const auto confirm = [&](const RestorePlan& plan, const BoardIdentity&) {
+        for (const SettingChange& change : plan.changes) {
+            const Setting setting = change.setting;
+            env.out << (invocation.dryRun ? "would write " : "write ") << settingName(setting)
+                    << "=" << valueName(setting, change.after) << " (the board holds "
+                    << (change.before ? valueName(setting, *change.before)
+                                      : std::string("no value"))
+                    << ")\n";
+        }
+        return !invocation.dryRun;
+    };
+    const RestoreRun run =
+        restoreSettings(board.link(), pinOpenBoard(board.link()), wanted, confirm);
+    switch (run.step) {
+    case RestoreStep::Unreported:
+        reportedAll(run.before.settings, settingsOf(wanted), env.err);
         complain(env.err, "restore",
                  "without them it cannot be told what differs; nothing was written");
         return ExitStatus::NoReply;
-    }
-
-    const RestorePlan plan = planRestore(wanted, state.identity, held);
-    const std::vector<Assignment> differing = writesOf(plan);
-    if (!allAdmitted(state.identity, differing, env.err))
+    case RestoreStep::NotAdmitted:
+        allAdmitted(run.before.identity, writesOf(run.plan), env.err);
         return ExitStatus::NotAdmitted;
-    if (plan.changes.empty()) {
+    case RestoreStep::NothingDiffers:
         env.out << "The board already holds every setting of " << path << ".\n";
         return ExitStatus::Ok;
-    }
-
-    for (const SettingChange& change : plan.changes) {
-        const Setting setting = change.setting;
-        env.out << (invocation.dryRun ? "would write " : "write ") << settingName(setting) << "="
-                << valueName(setting, change.after) << " (the board holds "
-                << (change.before ? valueName(setting, *change.before) : std::string("no value"))
-                << ")\n";
-    }
-    if (invocation.dryRun)
+    case RestoreStep::Declined:
         return ExitStatus::Ok;
-    return writeAndVerify(board, differing, wanted, env);
+    case RestoreStep::BoardChanged:
+        complain(env.err, "restore", "the board was lost; nothing was written");
+        return ExitStatus::NoReply;
+    case RestoreStep::Written:
+        break;
+    }
+    return reportOutcome(run.outcome, wanted, env);
 }
 
 } // namespace kestro::cli

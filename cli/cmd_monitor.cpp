@@ -9,6 +9,7 @@
 #include "config/config_session.h"
 #include "input_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -106,11 +107,14 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
             << std::endl;
 
     ButtonLog log(env.out, invocation.json);
-    std::vector<std::uint8_t> buffer(kReadRequestLength);
+    // The window's read takes 1000 bytes; a board whose reports are longer
+    // would never hand one over through it.
+    const std::uint32_t request = std::max(kReadRequestLength, length);
+    std::vector<std::uint8_t> buffer(request);
     const auto start = env.now();
     // A reader that went away ends the monitor as Ctrl-C does.
     while (!env.interrupted() && env.out) {
-        const ReadResult read = board.link().ReadInputReports(buffer.data(), kReadRequestLength);
+        const ReadResult read = board.link().ReadInputReports(buffer.data(), request);
         if (read.outcome == ReadOutcome::Failed) {
             complain(env.err, "monitor", "the board was lost");
             return ExitStatus::NoReply;
@@ -120,7 +124,7 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
             continue;
         }
         const double seconds = std::chrono::duration<double>(env.now() - start).count();
-        const std::uint32_t count = std::min(read.count, kReadRequestLength);
+        const std::uint32_t count = std::min(read.count, request);
         for (std::uint32_t at = 0; at + length <= count; at += length) {
             if (const auto bytes = newestButtonBytes(buffer.data() + at, length, length))
                 log.take(*bytes, seconds);

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/message.h"
 #include "cli/readback.h"
+#include "cli/suggest.h"
 #include "cli/writing.h"
 
 namespace kestro::cli {
@@ -29,7 +30,11 @@ Parsed parseAssignments(const std::vector<std::string>& operands) {
             std::string names;
             for (const SettingRow& entry : settingRows())
                 names += (names.empty() ? "" : ", ") + nameSummary(entry.kind);
-            parsed.error = "unknown setting '" + name + "' (settings: " + names + ")";
+            std::vector<std::string> all;
+            for (const Setting& known : allSettings())
+                all.push_back(settingName(known));
+            parsed.error =
+                "unknown setting '" + name + "' (settings: " + names + ")" + didYouMean(name, all);
             return parsed;
         }
         const std::optional<int> value = parseValue(*setting, text);

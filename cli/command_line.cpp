@@ -1,10 +1,12 @@
 #include "cli/command_line.h"
 
+#include "cli/suggest.h"
 #include "config/board_identity.h"
 #include "config/settings_table.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -160,8 +162,9 @@ private:
             if (option == app->get_help_ptr())
                 continue;
             if (option->get_positional()) {
-                line += " " + option->get_type_name() +
-                        (option->get_items_expected_max() > 1 ? "..." : "");
+                const std::string operand =
+                    option->get_type_name() + (option->get_items_expected_max() > 1 ? "..." : "");
+                line += option->get_required() ? " " + operand : " [" + operand + "]";
                 continue;
             }
             line += " [" + option->get_name();
@@ -193,7 +196,17 @@ public:
             add(entry);
         CLI::App* help = app_.add_subcommand("help", "this text, or a command's");
         help->group("Commands");
-        help->add_option("COMMAND", helpTopic_, "the command to describe");
+        help->set_help_flag("-h,--help", "this help");
+        help->footer("Prints what kestroctl --help prints, or with COMMAND what kestroctl\n"
+                     "COMMAND --help prints.");
+        help->add_option("COMMAND", helpTopic_, "the command to describe")->type_name("COMMAND");
+    }
+
+    std::vector<std::string> commandNames() const {
+        std::vector<std::string> names;
+        for (const CLI::App* command : app_.get_subcommands({}))
+            names.push_back(command->get_name());
+        return names;
     }
 
     CLI::App& app() { return app_; }
@@ -207,10 +220,11 @@ public:
             return app_.get_formatter()->make_help(&app_, app_.get_name(),
                                                    CLI::AppFormatMode::Normal);
         for (const CLI::App* command : app_.get_subcommands({})) {
-            if (command->get_name() == *helpTopic_ && *helpTopic_ != "help")
+            if (command->get_name() == *helpTopic_)
                 return command->help(app_.get_name());
         }
-        throw CLI::ValidationError("unknown command '" + *helpTopic_ + "'");
+        throw CLI::ValidationError("unknown command '" + *helpTopic_ + "'" +
+                                   didYouMean(*helpTopic_, commandNames()));
     }
 
     void takeCommand() {
@@ -256,13 +270,36 @@ private:
     std::optional<std::string> helpTopic_;
 };
 
-// CLI11 names the command it was parsing only through the subcommand that
-// got arguments; the message names it so the user knows whose --help to read.
-std::string usageError(CLI::App& app, const CLI::ParseError& error) {
-    std::string where = "command line";
-    for (const CLI::App* command : app.get_subcommands())
-        where = command->get_name();
-    return where + ": " + error.what();
+// The command the arguments name, where the first word after the program's
+// own flags should be one; nothing when another option comes first.
+std::optional<std::string> commandWord(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg != "--debug" && arg != "--demo")
+            return arg.empty() || arg[0] == '-' ? std::nullopt : std::optional(arg);
+    }
+    return std::nullopt;
+}
+
+// The arguments CLI11 did not expect, in the order the user gave them: it
+// keeps them in an order of its own.
+std::string extrasText(const std::vector<std::string>& left, const std::vector<std::string>& args) {
+    std::vector<bool> taken(args.size(), false);
+    std::vector<std::pair<std::size_t, std::string>> placed;
+    for (const std::string& arg : left) {
+        std::size_t at = 0;
+        while (at < args.size() && (taken[at] || args[at] != arg))
+            ++at;
+        if (at < args.size())
+            taken[at] = true;
+        placed.emplace_back(at, arg);
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string text = left.size() > 1 ? "The following arguments were not expected:"
+                                       : "The following argument was not expected:";
+    for (const auto& [at, arg] : placed)
+        text += " " + arg;
+    return text;
 }
 
 } // namespace
@@ -271,7 +308,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine parsed;
     Grammar grammar(parsed.invocation);
     CLI::App& app = grammar.app();
-    // CLI11 takes its arguments last first.
+    if (const auto word = commandWord(args)) {
+        const std::vector<std::string> names = grammar.commandNames();
+        if (std::find(names.begin(), names.end(), *word) == names.end()) {
+            parsed.error =
+                "command line: unknown command '" + *word + "'" + didYouMean(*word, names);
+            return parsed;
+        }
+    }
+    // CLI11 takes its arguments last first, and leaves what it did not
+    // expect in them.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -282,7 +328,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } catch (const CLI::CallForVersion& version) {
         parsed.help = std::string(version.what()) + "\n";
     } catch (const CLI::ParseError& error) {
-        parsed.error = usageError(app, error);
+        // CLI11 names the command it was parsing only through the subcommand
+        // that got arguments; the message names it so the user knows whose
+        // --help to read.
+        for (const CLI::App* command : app.get_subcommands())
+            parsed.errorCommand = command->get_name();
+        const bool extras = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
+        parsed.error =
+            (parsed.errorCommand.empty() ? std::string("command line") : parsed.errorCommand) +
+            ": " + (extras ? extrasText(reversed, args) : std::string(error.what()));
     }
     return parsed;
 }

@@ -27,6 +27,9 @@ struct ParsedCommandLine {
     std::optional<std::string> help;
     // A usage error, when not empty: "what failed: why".
     std::string error;
+    // The command whose usage the error is about, whose help says more;
+    // empty for the command line as a whole.
+    std::string errorCommand;
 };
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);

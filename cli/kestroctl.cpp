@@ -74,8 +74,11 @@ int runKestroctl(const std::vector<std::string>& args, Environment& env) {
     const ParsedCommandLine parsed = parseCommandLine(args);
     const Invocation& invocation = parsed.invocation;
     if (!parsed.error.empty()) {
+        // The help command's own mistakes are the whole program's to explain.
+        const bool ofCommand = !parsed.errorCommand.empty() && parsed.errorCommand != "help";
         env.err << "kestroctl: " << parsed.error << "\n"
-                << "Try 'kestroctl --help'.\n";
+                << "Try 'kestroctl " << (ofCommand ? parsed.errorCommand + " " : "")
+                << "--help'.\n";
         return code(ExitStatus::Usage);
     }
     if (parsed.help) {

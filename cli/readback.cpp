@@ -2,8 +2,8 @@
 
 #include "cli/message.h"
 #include "config/protocol.h"
+#include "config/settings_restore.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace kestro::cli {
@@ -27,29 +27,15 @@ std::string gateRefusal(const BoardIdentity& identity, const std::string& what, 
            " and " + what + " needs " + versionsFrom(gate);
 }
 
-namespace {
-
-bool needs(const std::vector<Setting>& settings, bool encoders) {
-    return std::any_of(settings.begin(), settings.end(), [&](const Setting& setting) {
-        return (settingBlock(setting) == SettingBlock::Encoders) == encoders;
-    });
-}
-
-} // namespace
-
 bool reportedAll(const BoardSettings& settings, const std::vector<Setting>& needed,
                  std::ostream& err) {
-    bool all = true;
-    if (!settings.encodersRead && needs(needed, true)) {
+    const MissingBlocks missing = missingBlocks(settings, needed);
+    if (missing.encoders)
         complain(err, "read settings", "the board did not report its encoder settings");
-        all = false;
-    }
-    if (!settings.generalRead && needs(needed, false)) {
+    if (missing.general)
         complain(err, "read settings",
                  "the board did not report its pulse width and rotary-switch settings");
-        all = false;
-    }
-    return all;
+    return !missing.any();
 }
 
 bool carriesRequests(const BoardAccess& board, std::ostream& err) {

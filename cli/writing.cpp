@@ -35,9 +35,19 @@ ExitStatus writeAndVerify(BoardAccess& board, const std::vector<Assignment>& wri
                           const std::vector<Assignment>& expected, Environment& env) {
     // A frame the driver rejects is not repeated: the readback tells whether
     // the board took it after all.
-    const WriteOutcome outcome = writeAndReadBack(board.link(), writes, expected);
-    for (const Setting& setting : outcome.notSent)
-        complain(env.err, "write " + settingName(setting), "the request was not accepted");
+    return reportOutcome(writeAndReadBack(board.link(), writes, expected), expected, env);
+}
+
+ExitStatus reportOutcome(const WriteOutcome& outcome, const std::vector<Assignment>& expected,
+                         Environment& env) {
+    for (const Setting& setting : outcome.notSent) {
+        const bool heldAfterAll = std::find(outcome.notHeld.begin(), outcome.notHeld.end(),
+                                            setting) == outcome.notHeld.end();
+        complain(env.err, "write " + settingName(setting),
+                 heldAfterAll ? "the request was not accepted, but the readback shows the board "
+                                "holds what was asked"
+                              : "the request was not accepted");
+    }
 
     // A board that does not answer the readback, or answers only in part
     // (lost after writing, say), cannot be said not to hold what was written.

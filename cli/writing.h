@@ -5,6 +5,7 @@
 
 #include "cli/board_access.h"
 #include "cli/environment.h"
+#include "config/settings_restore.h"
 #include "config/settings_table.h"
 
 #include <vector>
@@ -22,6 +23,12 @@ bool allAdmitted(const BoardIdentity& identity, const std::vector<Assignment>& a
 // them.
 ExitStatus writeAndVerify(BoardAccess& board, const std::vector<Assignment>& writes,
                           const std::vector<Assignment>& expected, Environment& env);
+
+// What writeAndVerify says and returns of writes already made. A request the
+// driver did not accept is named; when the readback shows the board holds
+// what was asked all the same, that is success (the board is what counts).
+ExitStatus reportOutcome(const WriteOutcome& outcome, const std::vector<Assignment>& expected,
+                         Environment& env);
 
 // The settings of assignments, in order.
 std::vector<Setting> settingsOf(const std::vector<Assignment>& assignments);

@@ -1,5 +1,6 @@
 #include "config/backup_file.h"
 
+#include "config/file_replace.h"
 #include "config/latin1.h"
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <set>
 
@@ -79,12 +79,35 @@ std::string parseErrorText(const nlohmann::json::parse_error& error) {
     return what;
 }
 
+// Where the parser stopped: "line 2, column 31", the head of its message.
+std::string whereBroken(const std::string& errorText) {
+    const std::size_t colon = errorText.find(':');
+    if (errorText.rfind("line ", 0) != 0 || colon == std::string::npos)
+        return {};
+    return errorText.substr(0, colon);
+}
+
 struct Reader {
     std::string error;
+    BackupFault fault = BackupFault::None;
+    std::string subject;
+    std::optional<Setting> setting;
 
-    bool fail(std::string message) {
+    bool fail(std::string message, BackupFault kind = BackupFault::NotBackup,
+              std::string about = {}) {
         error = std::move(message);
+        fault = kind;
+        subject = std::move(about);
         return false;
+    }
+
+    BackupParse refusal() const {
+        BackupParse parsed;
+        parsed.error = error;
+        parsed.fault = fault;
+        parsed.subject = subject;
+        parsed.setting = setting;
+        return parsed;
     }
 
     bool header(const Json& root) {
@@ -102,9 +125,11 @@ struct Reader {
             return fail("\"version\" must be a whole number");
         if (version->get<double>() != kBackupVersion)
             return fail("backup format version " +
-                        std::to_string(static_cast<long long>(version->get<double>())) +
-                        " is not known to this kestroctl, which reads version " +
-                        std::to_string(kBackupVersion));
+                            std::to_string(static_cast<long long>(version->get<double>())) +
+                            " is not known to this kestroctl, which reads version " +
+                            std::to_string(kBackupVersion),
+                        version->get<double>() > kBackupVersion ? BackupFault::NewerVersion
+                                                                : BackupFault::NotBackup);
         for (const auto& [key, value] : root.items()) {
             if (key != "format" && key != "version" && key != "board" && key != "settings")
                 return fail("unknown key \"" + key + "\"");
@@ -138,15 +163,19 @@ struct Reader {
         for (const auto& [key, field] : value->items()) {
             const std::optional<Setting> setting = settingNamed(key);
             if (!setting)
-                return fail("unknown setting \"" + key + "\"");
+                return fail("unknown setting \"" + key + "\"", BackupFault::UnknownSetting, key);
+            this->setting = setting;
             if (!field.is_string())
                 return fail("\"" + key + "\" must be a string (" + acceptedValues(*setting) +
-                            "), found " + kindName(field));
+                                "), found " + kindName(field),
+                            BackupFault::BadValue,
+                            field.dump(-1, ' ', false, Json::error_handler_t::replace));
             const std::string text = field.get<std::string>();
             const std::optional<int> parsed = parseValue(*setting, text);
             if (!parsed)
                 return fail("\"" + text + "\" is not a value of " + key + " (" +
-                            acceptedValues(*setting) + ")");
+                                acceptedValues(*setting) + ")",
+                            BackupFault::BadValue, text);
             assignments.push_back({*setting, *parsed});
         }
         // The order of the settings map, whatever the file's order.
@@ -203,23 +232,54 @@ std::string formatBackup(const Backup& backup) {
 }
 
 BackupParse parseBackup(std::string_view text) {
-    if (text.size() > kMaxBackupBytes)
-        return {std::nullopt, "larger than " + std::to_string(kMaxBackupBytes / 1024) +
-                                  " KiB: not a kestroctl backup"};
+    Reader reader;
+    if (text.size() > kMaxBackupBytes) {
+        reader.fail("larger than " + std::to_string(kMaxBackupBytes / 1024) +
+                    " KiB: not a kestroctl backup");
+        return reader.refusal();
+    }
     Json root;
     try {
         root = parseStrictly(text);
     } catch (const Refused& refused) {
-        return {std::nullopt, "not valid JSON: " + refused.why};
+        reader.fail("not valid JSON: " + refused.why, BackupFault::NotJson);
+        return reader.refusal();
     } catch (const nlohmann::json::parse_error& error) {
-        return {std::nullopt, "not valid JSON: " + parseErrorText(error)};
+        const std::string why = parseErrorText(error);
+        reader.fail("not valid JSON: " + why, BackupFault::NotJson, whereBroken(why));
+        return reader.refusal();
     }
-    Reader reader;
+    BackupParse parsed;
     Backup backup;
     if (!reader.header(root) || !reader.board(root, backup.board) ||
         !reader.settings(root, backup.settings))
-        return {std::nullopt, reader.error};
-    return {backup, {}};
+        return reader.refusal();
+    parsed.backup = std::move(backup);
+    return parsed;
+}
+
+std::string settingsFileFault(const BackupParse& parsed) {
+    const std::string quoted = "\u201C" + parsed.subject + "\u201D";
+    switch (parsed.fault) {
+    case BackupFault::None:
+        break;
+    case BackupFault::NotJson:
+        return parsed.subject.empty()
+                   ? "it is not a Kestro settings file"
+                   : "it is not a Kestro settings file (its text breaks off at " + parsed.subject +
+                         ")";
+    case BackupFault::NotBackup:
+        return "it is not a Kestro settings file";
+    case BackupFault::NewerVersion:
+        return "it was made by a newer version of Kestro Setup";
+    case BackupFault::UnknownSetting:
+        return "it holds a setting this version of Kestro Setup does not know: " + quoted;
+    case BackupFault::BadValue:
+        return "it gives " +
+               (parsed.setting ? settingCaption(*parsed.setting) : std::string("a setting")) +
+               " a value this version of Kestro Setup does not know: " + quoted;
+    }
+    return {};
 }
 
 std::optional<std::string> readBackupText(std::istream& in) {
@@ -234,27 +294,7 @@ std::optional<std::string> readBackupText(std::istream& in) {
 
 std::optional<std::string> writeBackupFile(const std::filesystem::path& path,
                                            const std::string& text) {
-    std::filesystem::path partial = path;
-    partial += ".partial";
-    std::error_code error;
-    {
-        errno = 0;
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) {
-            const std::string why = systemReason();
-            std::filesystem::remove(partial, error);
-            return why;
-        }
-    }
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        const std::string why = error.message();
-        std::filesystem::remove(partial, error);
-        return why;
-    }
-    return std::nullopt;
+    return replaceFile(path, text);
 }
 
 std::string systemReason() {

@@ -57,20 +57,39 @@ std::vector<Assignment> heldSettings(const BoardIdentity& identity, const BoardS
 
 std::string formatBackup(const Backup& backup);
 
+// What kind of text a refused file is, for the words each front end has.
+enum class BackupFault {
+    None,
+    NotJson,        // not JSON, or JSON no backup is made of (a key twice, nested deep)
+    NotBackup,      // JSON of another kind, or too large to be a backup
+    NewerVersion,   // a later version of the format than this program reads
+    UnknownSetting, // a setting name this program does not know
+    BadValue,       // a value this program does not know for its setting
+};
+
 struct BackupParse {
     std::optional<Backup> backup;
-    std::string error; // why the text is not a backup
+    std::string error; // why the text is not a backup, in kestroctl's words
+    BackupFault fault = BackupFault::None;
+    // The name or value (UTF-8) a setting fault is about; for NotJson, where
+    // the text breaks off ("line 2, column 31").
+    std::string subject;
+    std::optional<Setting> setting; // of BadValue
 };
 
 BackupParse parseBackup(std::string_view text);
+
+// Why the window does not load a file, in its own words: "it is not a Kestro
+// settings file", "it was made by a newer version of Kestro Setup".
+std::string settingsFileFault(const BackupParse& parsed);
 
 // Up to one byte past the limit, so that parseBackup refuses a file too large
 // without it being read whole; nothing when the stream fails.
 std::optional<std::string> readBackupText(std::istream& in);
 
-// Written beside the target and renamed over it, so that a failure never
-// leaves half a backup where a whole one was. Nothing, or why it failed, in
-// the system's words ("Not a directory").
+// Written as replaceFile writes, so that a failure never leaves half a
+// backup where a whole one was. Nothing, or why it failed, in the system's
+// words ("Not a directory").
 std::optional<std::string> writeBackupFile(const std::filesystem::path& path,
                                            const std::string& text);
 

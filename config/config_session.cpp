@@ -175,7 +175,7 @@ void ConfigSession::reportNoBoard() {
 void ConfigSession::RefreshDeviceView() {
     settingsLoaded = false;
     resetView();
-    status.boardsAttached(link_.boardsListed);
+    status.boardsListed(link_.listedSerials);
     if (!link_.deviceDetected) {
         reportNoBoard();
         explainUnavailable(kNoBoardReason, std::nullopt);
@@ -224,6 +224,8 @@ void ConfigSession::SerNo_Click() {
     link_.deviceDetected = link_.FindTheHid();
     if (link_.deviceDetected)
         reconnectPending = false;
+    else
+        status.switchFailed(link_.selectedSerial());
     RefreshDeviceView();
     view_.setTimerEnabled(true);
 }

@@ -1,5 +1,8 @@
 #include "config/status_model.h"
 
+#include "config/latin1.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace kestro {
@@ -16,6 +19,17 @@ std::string capitalised(std::string text) {
     return text;
 }
 
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
 } // namespace
 
 void StatusModel::changed() {
@@ -23,17 +37,23 @@ void StatusModel::changed() {
         onChange();
 }
 
-void StatusModel::enter(StatusState state) {
-    // What the user did belongs to the board it was done to.
-    if (state != StatusState::SettingsUnanswered)
+void StatusModel::enter(StatusState state, std::string note) {
+    // What the user did belongs to the board it was done to; the readback
+    // that follows an opening is still that board's.
+    if (state != StatusState::SettingsUnanswered) {
         action_.clear();
+        refused_.clear();
+        note_ = std::move(note);
+    }
     state_ = state;
     changed();
 }
 
 void StatusModel::noBoardFound() {
-    // A lost board stays the news until another board opens.
-    if (state_ != StatusState::BoardLost && state_ != StatusState::NoBoard)
+    // A lost board, or one picked and not found, stays the news until
+    // another board opens.
+    if (state_ != StatusState::BoardLost && state_ != StatusState::NoBoard &&
+        state_ != StatusState::SwitchFailed)
         enter(StatusState::NoBoard);
 }
 
@@ -44,9 +64,21 @@ void StatusModel::accessRefused(std::string hint) {
     enter(StatusState::AccessRefused);
 }
 
+std::string StatusModel::replacementNote(const std::string& serial) const {
+    if (missing_.empty() || missing_ == serial)
+        return {};
+    const bool stillListed = std::find(listed_.begin(), listed_.end(), missing_) != listed_.end();
+    const char* why = missingPicked_ ? " could not be opened; "
+                      : stillListed  ? " stopped answering; "
+                                     : " was unplugged; ";
+    return latin1ToUtf8(missing_) + why + latin1ToUtf8(serial) + " is open now.";
+}
+
 void StatusModel::boardOpened(OpenBoardFacts board) {
+    std::string note = replacementNote(board.serial);
+    missing_.clear();
     board_ = std::move(board);
-    enter(StatusState::BoardOpen);
+    enter(StatusState::BoardOpen, std::move(note));
 }
 
 void StatusModel::settingsUnanswered() {
@@ -54,7 +86,15 @@ void StatusModel::settingsUnanswered() {
 }
 
 void StatusModel::boardLost() {
+    missing_ = board_.serial;
+    missingPicked_ = false;
     enter(StatusState::BoardLost);
+}
+
+void StatusModel::switchFailed(std::string serial) {
+    missing_ = std::move(serial);
+    missingPicked_ = true;
+    enter(StatusState::SwitchFailed);
 }
 
 void StatusModel::boardsAttached(int count) {
@@ -64,6 +104,11 @@ void StatusModel::boardsAttached(int count) {
     changed();
 }
 
+void StatusModel::boardsListed(std::vector<std::string> serials) {
+    listed_ = std::move(serials);
+    boardsAttached(static_cast<int>(listed_.size()));
+}
+
 void StatusModel::setActionMessage(std::string message) {
     action_ = std::move(message);
     changed();
@@ -71,8 +116,14 @@ void StatusModel::setActionMessage(std::string message) {
 
 void StatusModel::settingWritten(const std::string& setting, const std::string& value,
                                  bool accepted) {
-    setActionMessage(accepted ? capitalised(setting) + " set to " + value
-                              : "The board did not accept " + setting);
+    refused_.erase(std::remove(refused_.begin(), refused_.end(), setting), refused_.end());
+    if (accepted) {
+        action_ = capitalised(setting) + " set to " + value;
+    } else {
+        action_.clear();
+        refused_.push_back(setting);
+    }
+    changed();
 }
 
 std::string StatusModel::stateText() const {
@@ -82,14 +133,17 @@ std::string StatusModel::stateText() const {
     case StatusState::NoBoard:
         return "No Kestro board found: plug one in.";
     case StatusState::BoardLost:
-        return "Board " + board_.serial + " stopped answering: looking for a board...";
+        return "Board " + latin1ToUtf8(missing_) + " stopped answering: looking for a board...";
+    case StatusState::SwitchFailed:
+        return "Board " + latin1ToUtf8(missing_) + " could not be opened: looking for a board...";
     case StatusState::AccessRefused:
         return hint_;
     case StatusState::BoardOpen:
     case StatusState::SettingsUnanswered:
         break;
     }
-    std::string open = "Open: " + board_.product + ", serial " + board_.serial + ", version " +
+    std::string open = "Open: " + latin1ToUtf8(board_.product) + ", serial " +
+                       latin1ToUtf8(board_.serial) + ", version " +
                        (board_.version.empty() ? "unknown" : board_.version) + ".";
     if (state_ == StatusState::SettingsUnanswered)
         open += " The board does not answer its settings requests.";
@@ -97,8 +151,15 @@ std::string StatusModel::stateText() const {
 }
 
 std::array<std::string, 3> StatusModel::pieces() const {
-    return {stateText(), attached_ > 0 ? boardCount(attached_) : "",
-            action_.empty() ? "" : action_ + "."};
+    // The list is only fresh while a board is open: a failed switch leaves
+    // the boards of the last listing in it, gone or not.
+    const bool open = state_ == StatusState::BoardOpen || state_ == StatusState::SettingsUnanswered;
+    std::string action = action_.empty() ? "" : action_ + ".";
+    if (!refused_.empty())
+        action += (action.empty() ? "" : " ") + std::string("The board did not accept ") +
+                  listed(refused_) + ".";
+    return {note_.empty() ? stateText() : note_ + " " + stateText(),
+            open && attached_ > 0 ? boardCount(attached_) : "", action};
 }
 
 std::string StatusModel::text() const {

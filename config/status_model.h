@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kestro {
 
@@ -16,10 +17,11 @@ enum class StatusState {
     BoardOpen,          // a board is open and answers
     SettingsUnanswered, // a board is open but every settings read failed
     BoardLost,          // the open board stopped answering and none opened since
+    SwitchFailed,       // the board the user picked could not be opened
     AccessRefused,      // a board is there but the system refused access to it
 };
 
-// The open board as the status line names it.
+// The open board as the status line names it, in the board's 8-bit text.
 struct OpenBoardFacts {
     std::string product;
     std::string serial;
@@ -34,19 +36,27 @@ public:
     void boardOpened(OpenBoardFacts board);
     void settingsUnanswered();
     void boardLost();
+    // The board with serial (8-bit text) was picked and could not be opened.
+    void switchFailed(std::string serial);
     // How many boards the serial list holds.
     void boardsAttached(int count);
+    // The serial list as the last listing left it (8-bit text).
+    void boardsListed(std::vector<std::string> serials);
 
-    // The outcome of the user's last action (a setting written or refused, a
-    // file loaded); it stays until another action or another board.
+    // The outcome of the user's last action (a setting written, a file
+    // loaded); it stays until another action or another board.
     void setActionMessage(std::string message);
+    // A refused setting stays on the line, whatever is done next, until it
+    // is written after all or the controls are read back from a board: its
+    // control shows what the board did not take.
     void settingWritten(const std::string& setting, const std::string& value, bool accepted);
 
     StatusState state() const { return state_; }
     const OpenBoardFacts& openBoard() const { return board_; }
     int attached() const { return attached_; }
     const std::string& actionMessage() const { return action_; }
-    // The whole line, Latin-1 as the device strings.
+    // The whole line, in UTF-8; the board's strings are taken as the
+    // 8-bit text they are.
     std::string text() const;
     // The line's pieces in order: what the window is doing or which board
     // is open, how many boards are attached, the user's last action; empty
@@ -56,14 +66,23 @@ public:
     std::function<void()> onChange;
 
 private:
-    void enter(StatusState state);
+    // Leaving a board behind forgets what was done to it; note says how the
+    // board that is open now came to replace another.
+    void enter(StatusState state, std::string note = {});
     std::string stateText() const;
+    std::string replacementNote(const std::string& serial) const;
     void changed();
 
     StatusState state_ = StatusState::Looking;
     OpenBoardFacts board_;
     std::string hint_;
     std::string action_;
+    std::vector<std::string> refused_;
+    std::string note_;
+    // The board that went (lost, or picked and not opened) until another opens.
+    std::string missing_;
+    bool missingPicked_ = false;
+    std::vector<std::string> listed_;
     int attached_ = 0;
 };
 

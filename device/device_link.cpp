@@ -122,6 +122,7 @@ bool DeviceLink::FindTheHid() {
 
     if (deviceDetected) {
         result = true;
+        ++openings;
         openSerial = wanted;
         forgetRefusals();
         ReadDeviceCapabilities();
@@ -137,6 +138,7 @@ int DeviceLink::listBoards(const std::string* openPath) {
     serNo_.setEnabled(false);
     int counter = -1;
     int openIndex = -1;
+    listedSerials.clear();
     resetSecurity();
     forgetRefusals();
 
@@ -149,12 +151,14 @@ int DeviceLink::listBoards(const std::string* openPath) {
             break;
         if (candidate == Candidate::OpenBoard) {
             serNo_.addItem(++counter, openSerial);
+            listedSerials.push_back(openSerial);
             openIndex = counter;
             continue;
         }
         if (candidate == Candidate::Board) {
             ++counter;
             serNo_.addItem(counter, serialText);
+            listedSerials.push_back(serialText);
             if (!openPath)
                 serNo_.select(counter);
         }
@@ -188,6 +192,7 @@ void DeviceLink::ListBoardsWhileOpen() {
     if (openIndex < 0) {
         openIndex = boardsListed++;
         serNo_.addItem(openIndex, openSerial);
+        listedSerials.push_back(openSerial);
     }
     serNo_.select(openIndex);
     if (boardsListed >= 2)

@@ -64,8 +64,15 @@ public:
     std::int32_t lastResult = 0;
     // The serial number the open board was found by.
     std::string openSerial;
-    // How many boards the last listing put into the serial list.
+    // How many boards the last listing put into the serial list, and their
+    // serial numbers in list order.
     int boardsListed = 0;
+    std::vector<std::string> listedSerials;
+    // Counts the boards opened: a board opened since an action began (even
+    // the same one, replugged) is not the board the action was begun on.
+    std::uint64_t openings = 0;
+    // The text of the serial list: the board a search looks for.
+    std::string selectedSerial() const { return serNo_.text(); }
 
     // Set by a walk that found a board it was refused access to; cleared when
     // a walk finds none or a board opens. refusedBoard is the last of them

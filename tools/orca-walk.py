@@ -100,8 +100,8 @@ def press(keys):
 
 
 def at(seconds):
-    """Waits until the window has been up for `seconds` (the demo's second
-    board leaves at 10 s, 30 s, ... and comes back at 20 s, 40 s, ...)."""
+    """Waits until the window has been up for `seconds` (the demo's board of
+    version 1.1 leaves at 55 s, 115 s, ... and comes back 5 s later)."""
     delay = STARTED + seconds - time.time()
     if delay > 0:
         time.sleep(delay)
@@ -144,13 +144,14 @@ def step(speech, label, keys, listen, focusing=None):
 
 
 def next_leave():
-    """When the demo's second board next leaves: 10 s after start, then every 20 s."""
+    """When the demo's board of version 1.1 next leaves: 55 s after start,
+    then every minute."""
     since = time.time() - STARTED
-    return 10 + 20 * max(0, int((since - 10) // 20) + 1)
+    return 55 + 60 * max(0, int((since - 55) // 60) + 1)
 
 
 def tour(speech):
-    at(24)  # the second board is back and the first is open
+    at(5)  # both boards listed, the newest open
     step(speech, "on the serial list", "", 2, focusing="Serial number")
     step(speech, "Tab to encoder 1", "Tab", 2)
     step(speech, "Where Am I (KP_Enter)", "KP_Enter", 3)
@@ -171,10 +172,10 @@ def tour(speech):
     step(speech, "Tab, Tab to Load", "Tab Tab", 2.5)
     leave = next_leave()
     at(leave - 1)
-    step(speech, f"listening: the second board leaves at {leave} s, comes back at {leave + 10} s",
-         "", 11.5)
-    # Ten seconds on the second board (version 1.1) before it leaves again.
-    step(speech, "Down on the serial list: open the second board", "Down", 2,
+    step(speech, f"listening: the board of version 1.1 leaves at {leave} s, comes back at "
+         f"{leave + 5} s", "", 6.5)
+    # It is listed first: Up picks it.
+    step(speech, "Up on the serial list: open the board of version 1.1", "Up", 2,
          focusing="Serial number")
     step(speech, "flat review: the next line (KP_Page_Up)", "KP_Page_Up", 1.2,
          focusing="Rotary switch produces")
@@ -186,7 +187,7 @@ def tour(speech):
 
 
 def flood(speech):
-    at(24)
+    at(5)
     step(speech, "on the serial list", "", 2, focusing="Serial number")
     step(speech, "Where Am I", "KP_Enter", 2)
     late = []

@@ -57,6 +57,12 @@ std::optional<HidId> parseHidId(std::string_view text) {
     return HidId{*bus, static_cast<std::uint16_t>(*vendor), static_cast<std::uint16_t>(*product)};
 }
 
+bool hidIdOnUsb(std::string_view value) {
+    constexpr std::uint32_t kBusUsb = 0x0003;
+    const auto id = parseHidId(value);
+    return id && id->bus == kBusUsb;
+}
+
 std::optional<std::uint16_t> parseHex16(std::string_view text) {
     const auto value = parseNumber(trimLine(text), 16, 0xFFFF);
     if (!value)

@@ -21,6 +21,10 @@ struct HidId {
 
 // A HID device's HID_ID, "bus:vendor:product" in hex.
 std::optional<HidId> parseHidId(std::string_view value);
+// Whether the HID device of that HID_ID is a USB device's interface, so that
+// the USB device above it is the board itself. A Bluetooth or I2C board may
+// sit below a USB host adapter, whose IDs, version and strings are not its own.
+bool hidIdOnUsb(std::string_view value);
 // A sysfs number written in hex, such as bcdDevice ("0110\n").
 std::optional<std::uint16_t> parseHex16(std::string_view text);
 

@@ -70,7 +70,10 @@ HidrawDevice::HidrawDevice(unsigned hidraw) : context_(udev_new()) {
     if (!node_)
         return;
     hid_ = udev_device_get_parent_with_subsystem_devtype(node_.get(), "hid", nullptr);
-    usb_ = udev_device_get_parent_with_subsystem_devtype(node_.get(), "usb", "usb_device");
+    // Climbing further from a board on another bus would reach its adapter.
+    const auto hidId = hidProperty("HID_ID");
+    if (hidId && hidIdOnUsb(*hidId))
+        usb_ = udev_device_get_parent_with_subsystem_devtype(node_.get(), "usb", "usb_device");
 }
 
 std::optional<std::string> HidrawDevice::hidProperty(const char* key) const {

@@ -217,7 +217,9 @@ bool SimPlatform::setFeature(HidHandle handle, const std::uint8_t* buffer, std::
         return false;
     ++counters_.featureReportsSent;
     ++board->featureSets;
-    if (board->fail.setFeature || length != board->caps.FeatureReportByteLength)
+    constexpr std::uint8_t kWriteSetting = 0xEE;
+    if (board->fail.setFeature || length != board->caps.FeatureReportByteLength ||
+        (board->fail.writeSetting && length > 1 && buffer[1] == kWriteSetting))
         return false;
     board->firmware.receive(buffer, length);
     return true;

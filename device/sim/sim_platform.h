@@ -31,6 +31,7 @@ struct Failures {
     bool read = false;
     bool setFeature = false;
     bool getFeature = false;
+    bool writeSetting = false; // only the requests that write a setting fail
 };
 
 struct Board {

@@ -136,7 +136,7 @@ TEST_F(Accessible, TabFollowsTheReadingOrderAndArrowsWalkTheLamps) {
 TEST_F(Accessible, DesktopKeysSaveLoadHelpAndQuit) {
     activate();
     std::vector<bool> asked; // true for Save
-    window->settingsFile().askFileName = [&asked](bool saving) {
+    window->settingsFile().askFileName = [&asked](bool saving, const QString&) {
         asked.push_back(saving);
         return QString(); // cancelled
     };

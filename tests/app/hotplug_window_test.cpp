@@ -124,5 +124,36 @@ TEST_F(Hotplug, TabReachesOnlyControlsInsideTheOpeningWindow) {
     }
 }
 
+// The focus Qt hands on from a control it disabled never lands where the
+// next arrow key writes to a board; the serial list keeps it across a
+// listing. Boards K0001 (and K0002, open); the one unplugged, 0 for an arrival.
+using FocusCase = std::tuple<int, const char*, DeviceId, const char*>;
+
+class FocusWhenBoardsChange : public Hotplug, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusWhenBoardsChange, StaysInTheWindowWhereKeysSendNothing) {
+    const auto& [boards, focused, unplugged, after] = GetParam();
+    sim.plug(sim::saneBoard(u"K0001"));
+    if (boards == 2)
+        sim.plug(sim::saneBoard(u"K0002"));
+    loadWatching();
+    activate();
+    control<QWidget>(focused)->setFocus(Qt::TabFocusReason);
+    unplugged ? sim.unplug(unplugged) : void(sim.plug(sim::saneBoard(u"K0003")));
+    window->Timer_Timer();
+    EXPECT_EQ(window->focusWidget() ? window->focusWidget()->objectName() : "nowhere", after);
+    if (window->focusWidget() != &lamps())
+        return; // an arrow in the serial list picks a board, and reads it
+    const int sent = sim.counters().featureReportsSent;
+    QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(sim.counters().featureReportsSent, sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FocusWhenBoardsChange,
+                         ::testing::Values(FocusCase{2, "SerNo", 1, "LampGrid"},
+                                           FocusCase{2, "SerNo", 0, "SerNo"},
+                                           FocusCase{2, "Enc1", 2, "LampGrid"},
+                                           FocusCase{1, "Enc1", 1, "LampGrid"}));
+
 } // namespace
 } // namespace kestro::test

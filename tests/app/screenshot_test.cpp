@@ -1,12 +1,14 @@
 // Pictures of the window for a human eye: a board with buttons held, each
-// thing the status line can say, and the settings file's confirmation. They
-// assert only that the pictures were written.
+// thing the status line can say, and the settings file's dialogs. They
+// assert that the pictures were written, and that a long status line shows
+// whole.
 #include "app/help_about.h"
 #include "app/settings_file_actions.h"
 #include "sim/sim_hotplug_monitor.h"
 #include "window_fixture.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -121,7 +123,7 @@ TEST_F(Screenshot, LoadConfirmation) {
     sim.plug(sim::saneBoard());
     load();
     std::unique_ptr<QMessageBox> box(SettingsFileActions::confirmation(
-        window.get(), QStringLiteral("k1.json"),
+        window.get(), QStringLiteral("K0001"), QStringLiteral("k1.json"),
         {QString::fromUtf8("Encoder 2: 1:1 \u2192 1:4"),
          QString::fromUtf8("Pulse width: 48 ms \u2192 200 ms"),
          QString::fromUtf8("Rotary switches starting position: 8 \u2192 Auto")}));
@@ -160,6 +162,15 @@ TEST_F(Screenshot, StatusLineStates) {
     sim.plug(silent);
     window->Timer_Timer();
     EXPECT_TRUE(saveShot(*window, "status-unanswered.png"));
+
+    // A message longer than the line's two lines shows whole.
+    window->session().status.setActionMessage(
+        "Nothing was written: this board does not admit Rotary switches starting position (needs "
+        "version 1.2 or later; the board has 1.1) from a-long-name-for-the-bench-panel.json");
+    QTest::qWait(100); // the scroll bars follow the new layout
+    auto* line = control<QLabel>("StatusLine");
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_TRUE(saveShot(*window, "status-long.png"));
 }
 
 } // namespace

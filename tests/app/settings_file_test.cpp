@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace kestro::test {
 namespace {
@@ -14,12 +15,25 @@ namespace {
 class SettingsFile : public WindowTest {
 protected:
     // The dialogs answered as a user would: this file, and yes (or no).
+    // meanwhile runs while Save's file dialog or Load's question is open, as
+    // their event loops would.
     void answer(const std::string& path, bool yes = true) {
-        window->settingsFile().askFileName = [path](bool) { return QString::fromStdString(path); };
-        window->settingsFile().confirm = [this, yes](const QString&, const QStringList& changes) {
+        SettingsFileActions& file = window->settingsFile();
+        file.askFileName = [this, path](bool saving, const QString& offered) {
+            proposed = offered;
+            if (saving && meanwhile)
+                meanwhile();
+            return QString::fromStdString(path);
+        };
+        file.confirm = [this, yes](const QString& serial, const QString&,
+                                   const QStringList& changes) {
+            askedSerial = serial;
             asked = changes;
+            if (meanwhile)
+                meanwhile();
             return yes;
         };
+        file.showFailure = [this](bool, const QString& reason) { failure = reason; };
     }
     std::string path(const std::string& name) const {
         // ctest runs the cases side by side: each writes in a folder of its own.
@@ -32,6 +46,8 @@ protected:
     std::string status() const { return window->session().status.actionMessage(); }
 
     QStringList asked;
+    QString askedSerial, proposed, failure;
+    std::function<void()> meanwhile;
 };
 
 TEST_F(SettingsFile, SaveThenLoadWritesOnlyWhatDiffersAndShowsTheBoard) {
@@ -49,6 +65,7 @@ TEST_F(SettingsFile, SaveThenLoadWritesOnlyWhatDiffersAndShowsTheBoard) {
     settings[78] = 7;      // rotary start at 8
     const std::size_t before = received(id).size();
     QTest::mouseClick(control<QPushButton>("LoadSettings"), Qt::LeftButton);
+    EXPECT_EQ(askedSerial, "K0001");
     EXPECT_EQ(asked, (QStringList{QString::fromUtf8("Encoder 2: 1:4 \u2192 1:1"),
                                   QString::fromUtf8("Rotary switches starting position: 8 "
                                                     "\u2192 Auto")}));
@@ -67,6 +84,7 @@ struct Refusal {
     std::uint16_t version;
     std::string text;
     const char* status;
+    bool failed = true; // shown in a message as well
 };
 
 class RefusedFiles : public SettingsFile, public ::testing::WithParamInterface<Refusal> {};
@@ -86,6 +104,7 @@ TEST_P(RefusedFiles, ChangeNothingAndSayWhy) {
         EXPECT_NE(sent[1], 0xEE) << "a setting was written";
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(status(), c.status);
+    EXPECT_EQ(failure.toStdString(), c.failed ? status() + "." : "");
 }
 
 const std::string kHead = R"({"format": "kestroctl-backup", "version": 1, )";
@@ -94,17 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RefusedFiles,
     ::testing::Values(
         Refusal{"not a backup", 0x0103, R"({"format": "other", "version": 1, "settings": {}})",
-                "refused.json was not loaded: \"format\" is not \"kestroctl-backup\": this is "
-                "not a kestroctl backup; nothing was written"},
+                "refused.json was not loaded: it is not a Kestro settings file; nothing was "
+                "written"},
+        Refusal{"not JSON", 0x0103, "{\"format\": ",
+                "refused.json was not loaded: it is not a Kestro settings file (its text breaks "
+                "off at line 1, column 12); nothing was written"},
+        Refusal{"newer", 0x0103, R"({"format": "kestroctl-backup", "version": 2, "settings": {}})",
+                "refused.json was not loaded: it was made by a newer version of Kestro Setup; "
+                "nothing was written"},
         Refusal{"bad value", 0x0103, kHead + R"("settings": {"encoder1": "1:3"}})",
-                "refused.json was not loaded: \"1:3\" is not a value of encoder1 (off, 1:1, 1:2 "
-                "or 1:4); nothing was written"},
+                "refused.json was not loaded: it gives Encoder 1 a value this version of Kestro "
+                "Setup does not know: \u201C1:3\u201D; nothing was written"},
         Refusal{"old board", 0x0101,
                 kHead + R"("settings": {"encoder1": "1:4", "rotary-start": "2"}})",
                 "Nothing was written: this board does not admit Rotary switches starting "
                 "position (needs version 1.2 or later; the board has 1.1) from refused.json"},
         Refusal{"nothing differs", 0x0103, kHead + R"("settings": {"encoder1": "1:1"}})",
-                "The board already holds every setting of refused.json"}),
+                "The board already holds every setting of refused.json", false}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::to_string(info.index); });
 
 TEST_F(SettingsFile, WithoutABoardNothingIsAskedOrWritten) {
@@ -112,7 +137,7 @@ TEST_F(SettingsFile, WithoutABoardNothingIsAskedOrWritten) {
     EXPECT_FALSE(control<QPushButton>("SaveSettings")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("LoadSettings")->isEnabled());
     bool asked = false;
-    window->settingsFile().askFileName = [&asked](bool) {
+    window->settingsFile().askFileName = [&asked](bool, const QString&) {
         asked = true;
         return QString();
     };
@@ -124,6 +149,69 @@ TEST_F(SettingsFile, WithoutABoardNothingIsAskedOrWritten) {
     sim.plug(sim::saneBoard());
     window->PollDevice();
     EXPECT_TRUE(control<QPushButton>("LoadSettings")->isEnabled());
+}
+
+// What happens while a dialog runs the event loop: the board the action
+// began on going (one opened since gets nothing, even one with the same
+// serial number), or refusing the writes; the line and the message say
+// only what is so. Saving or loading, what happens, what the line says.
+using Meanwhile = std::tuple<bool, void (*)(sim::SimPlatform&, frmMain&), const char*>;
+
+void swapFor(sim::SimPlatform& sim, frmMain& window, const char16_t* serial) {
+    sim.unplug(1);
+    sim.plug(sim::saneBoard(serial));
+    window.Timer_Timer();
+}
+
+class WhileADialogIsOpen : public SettingsFile, public ::testing::WithParamInterface<Meanwhile> {};
+
+TEST_P(WhileADialogIsOpen, OnlyThePressedForBoardIsWrittenAndTheWordsAreTrue) {
+    const auto& [saving, happen, said] = GetParam();
+    sim.plug(sim::saneBoard(u"K0001"));
+    load();
+    const std::string file = path("f.json");
+    if (!saving)
+        std::ofstream(file) << kHead + R"("settings": {"encoder2": "1:4", "pulse-width": "8ms"}})";
+    answer(file);
+    meanwhile = [&] { happen(sim, *window); };
+    saving ? window->settingsFile().save() : window->settingsFile().load();
+    // The other board keeps encoder 2 at 1:1.
+    EXPECT_TRUE(!sim.plugged(2) || sim.board(2).firmware.settings[0x22] == 0x02);
+    EXPECT_EQ(std::filesystem::exists(file), !saving);
+    EXPECT_EQ(status(), said);
+    EXPECT_EQ(failure.toStdString(), status() + ".");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WhileADialogIsOpen,
+    ::testing::Values(
+        Meanwhile{true, [](sim::SimPlatform& p, frmMain& w) { swapFor(p, w, u"K0002"); },
+                  "K0001 stopped answering while the dialog was open; nothing was saved"},
+        Meanwhile{false, [](sim::SimPlatform& p, frmMain& w) { swapFor(p, w, u"K0001"); },
+                  "K0001 stopped answering while the dialog was open; nothing was written"},
+        Meanwhile{false, [](sim::SimPlatform& p, frmMain&) { p.board(1).fail.writeSetting = true; },
+                  "After loading f.json, the board did not accept Encoder 2 and Pulse width"},
+        Meanwhile{false, [](sim::SimPlatform& p, frmMain&) { p.board(1).fail.getFeature = true; },
+                  "After loading f.json, the board did not report Encoder 2 and Pulse width "
+                  "afterwards"}));
+
+// Save proposes the board's serial number in the folder used last and gives
+// a bare name its extension; Load starts there. A name the line cannot hold
+// in Latin-1 keeps every letter.
+TEST_F(SettingsFile, SaveProposesTheSerialInTheLastFolderAndLoadLooksThere) {
+    sim.plug(sim::saneBoard(u"K/0001"));
+    load();
+    const std::string bare = path("pr\u00FCfung-\u20AC");
+    answer(bare);
+    window->settingsFile().save();
+    EXPECT_EQ(proposed, "K_0001.json");
+    EXPECT_TRUE(std::filesystem::exists(bare + ".json"));
+    EXPECT_TRUE(window->statusText().contains(u"saved to pr\u00FCfung-\u20AC.json"));
+    const QString folder = QString::fromStdString(std::filesystem::path(bare).parent_path());
+    window->settingsFile().save();
+    EXPECT_EQ(proposed, folder + "/K_0001.json");
+    window->settingsFile().load();
+    EXPECT_EQ(proposed, folder);
 }
 
 } // namespace

@@ -237,8 +237,9 @@ TEST_F(BackupTest, AFileThatCannotBeReadOrWrittenIsRefusedWithTheSystemsReason) 
     // A path through a plain file, as /etc/passwd/x.json is.
     const std::string underFile = file("plain", "") + "/x.json";
 #ifdef _WIN32
-    // Windows has no "not a directory" for a path through a file.
-    const std::string throughFile = "No such file or directory";
+    // Windows has no "not a directory" for a path through a file; this is
+    // the system's message (Wine's words) for ERROR_PATH_NOT_FOUND.
+    const std::string throughFile = "Path not found";
 #else
     const std::string throughFile = "Not a directory";
 #endif

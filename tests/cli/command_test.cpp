@@ -227,6 +227,14 @@ TEST_F(CliTest, MonitorPrintsTheHeldButtonsThenEachChange) {
     }
 }
 
+TEST_F(CliTest, MonitorReadsABoardWhoseReportsOutgrowTheWindowsRead) {
+    sim::Board board = sim::saneBoard();
+    board.caps.InputReportByteLength = 1200;
+    platform.queueInputReport(plug(board), sim::buttonReport({0x04}, 1200));
+    polls = 1;
+    EXPECT_EQ(run({"monitor"}).out, "   0.000 held: B3\n");
+}
+
 TEST_F(CliTest, MonitorEndsWhenTheBoardIsLost) {
     const auto id = plug();
     onPoll = [&](int) { platform.unplug(id); };
@@ -291,6 +299,18 @@ TEST_F(CliTest, SetFailsNamingTheSettingTheBoardDidNotTake) {
     EXPECT_EQ(set.status, 7);
     EXPECT_EQ(set.out, "");
     EXPECT_EQ(set.err, "kestroctl: verify encoder5: the board holds 1:1, not 1:4\n");
+}
+
+// A request the driver did not accept, whose value the readback shows held:
+// named, and set succeeds (the board is what counts).
+TEST_F(CliTest, ARefusedRequestWhoseValueIsHeldIsNamedAndSucceeds) {
+    sim::Board board = sim::saneBoard();
+    board.fail.writeSetting = true;
+    plug(board);
+    const auto set = run({"set", "encoder5=1:1"});
+    EXPECT_EQ(set.status, 0);
+    EXPECT_EQ(set.err, "kestroctl: write encoder5: the request was not accepted, but the "
+                       "readback shows the board holds what was asked\n");
 }
 
 TEST_F(CliTest, WritingEndsWithNoReplyWhenTheBoardStopsAnswering) {

@@ -64,7 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                 One,
                 {"reset"},
                 2,
-                "kestroctl: command line: The following argument was not expected: reset"},
+                "kestroctl: command line: unknown command 'reset'"},
+        Refusal{"mistyped command",
+                One,
+                {"--debug", "shwo"},
+                2,
+                "kestroctl: command line: unknown command 'shwo' (did you mean 'show'?)"},
+        Refusal{"arguments not expected, in their order",
+                One,
+                {"list", "a", "b", "c"},
+                2,
+                "kestroctl: list: The following arguments were not expected: a b c"},
         Refusal{"unknown option",
                 One,
                 {"show", "--force"},
@@ -74,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                 One,
                 {"list", "--serial", "K0001"},
                 2,
-                "kestroctl: list: The following arguments were not expected: K0001 --serial"},
+                "kestroctl: list: The following arguments were not expected: --serial K0001"},
         Refusal{"option without its value",
                 One,
                 {"show", "--serial"},
@@ -93,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"help", "reset"},
                 2,
                 "kestroctl: help: unknown command 'reset'"},
+        Refusal{"mistyped name",
+                One,
+                {"set", "pulse-widht=48ms"},
+                2,
+                "kestroctl: set: unknown setting 'pulse-widht' (settings: encoder1 ... encoder16, "
+                "pulse-width, rotary-pulses, rotary-start) (did you mean 'pulse-width'?)"},
         Refusal{"unknown name",
                 One,
                 {"set", "encoder17=off"},
@@ -200,7 +216,7 @@ TEST_F(CliTest, SeveralBoardsAreNamedSoThatOneCanBeChosen) {
 
 TEST_F(CliTest, HelpForEachCommandNamesItsUsage) {
     for (const char* command :
-         {"list", "show", "set", "selftest", "monitor", "backup", "restore"}) {
+         {"list", "show", "set", "selftest", "monitor", "backup", "restore", "help"}) {
         const std::string usage = std::string("Usage: kestroctl ") + command;
         for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
                  {command, "--help"}, {"help", command}, {command, "-h"}}) {
@@ -217,6 +233,11 @@ TEST_F(CliTest, HelpForEachCommandNamesItsUsage) {
                   "Usage: kestroctl [--debug] [--demo] COMMAND [OPTIONS]\n");
     }
     EXPECT_EQ(run({"--version"}).out, "kestroctl 1.10\n");
+}
+
+TEST_F(CliTest, AUsageErrorPointsToItsCommandsHelp) {
+    EXPECT_TRUE(run({"show", "--force"}).err.ends_with("\nTry 'kestroctl show --help'.\n"));
+    EXPECT_TRUE(run({"help", "reset"}).err.ends_with("\nTry 'kestroctl --help'.\n"));
 }
 
 } // namespace

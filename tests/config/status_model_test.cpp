@@ -16,13 +16,18 @@ struct StatusCase {
     const char* name;
     std::function<void(sim::SimPlatform&)> boards;
     // What happens after start-up; may be empty.
-    std::function<void(FakeView&, PollLoop&, sim::SimPlatform&)> then;
+    std::function<void(FakeView&, PollLoop&, sim::SimPlatform&, FakeSerialList&)> then;
     StatusState state;
     std::string text;
 };
 
-void pickEncoder5(FakeView& view, PollLoop&, sim::SimPlatform&) {
+void pickEncoder5(FakeView& view, PollLoop&, sim::SimPlatform&, FakeSerialList&) {
     view.pick(encControl(5), 2);
+}
+
+void plugTwo(sim::SimPlatform& p) {
+    p.plug(sim::saneBoard(u"K0001"));
+    p.plug(sim::saneBoard(u"K0002"));
 }
 
 const StatusCase kCases[] = {
@@ -57,9 +62,9 @@ const StatusCase kCases[] = {
      StatusState::BoardOpen,
      "Open: Kestro 128, serial K0001, version 1.3. 1 board attached. Encoder 5 set to 1:2."},
     {"SettingRefused", [](sim::SimPlatform& p) { p.plug(sim::saneBoard()); },
-     [](FakeView& view, PollLoop& poll, sim::SimPlatform& p) {
+     [](FakeView& view, PollLoop& poll, sim::SimPlatform& p, FakeSerialList& serNo) {
          p.board(1).fail.setFeature = true;
-         pickEncoder5(view, poll, p);
+         pickEncoder5(view, poll, p, serNo);
      },
      StatusState::BoardOpen,
      "Open: Kestro 128, serial K0001, version 1.3. 1 board attached. The board did not accept "
@@ -71,19 +76,43 @@ const StatusCase kCases[] = {
      "Open: Kestro 128, serial K0001, version 1.3. The board does not answer its settings "
      "requests. 1 board attached."},
     {"BoardLost", [](sim::SimPlatform& p) { p.plug(sim::saneBoard()); },
-     [](FakeView& view, PollLoop& poll, sim::SimPlatform& p) {
-         pickEncoder5(view, poll, p);
+     [](FakeView& view, PollLoop& poll, sim::SimPlatform& p, FakeSerialList& serNo) {
+         pickEncoder5(view, poll, p, serNo);
          p.unplug(1);
          poll.PollDevice();
          poll.PollDevice();
      },
      StatusState::BoardLost, "Board K0001 stopped answering: looking for a board..."},
     {"LostBoardBackOpen", [](sim::SimPlatform& p) { p.plug(sim::saneBoard()); },
-     [](FakeView&, PollLoop& poll, sim::SimPlatform& p) {
+     [](FakeView&, PollLoop& poll, sim::SimPlatform& p, FakeSerialList&) {
          p.board(1).fail.read = true;
          poll.PollDevice();
      },
      StatusState::BoardOpen, "Open: Kestro 128, serial K0001, version 1.3. 1 board attached."},
+    {"OpenBoardUnpluggedAnotherOpened", plugTwo,
+     [](FakeView&, PollLoop& poll, sim::SimPlatform& p, FakeSerialList&) {
+         p.unplug(2);
+         poll.PollDevice();
+     },
+     StatusState::BoardOpen,
+     "K0002 was unplugged; K0001 is open now. Open: Kestro 128, serial K0001, version 1.3. 1 "
+     "board attached."},
+    {"PickedBoardGone", plugTwo,
+     [](FakeView&, PollLoop&, sim::SimPlatform& p, FakeSerialList& serNo) {
+         p.unplug(1);
+         serNo.pick(0);
+     },
+     StatusState::SwitchFailed, "Board K0001 could not be opened: looking for a board..."},
+    {"RefusalOutlivesALaterWrite", [](sim::SimPlatform& p) { p.plug(sim::saneBoard()); },
+     [](FakeView& view, PollLoop&, sim::SimPlatform& p, FakeSerialList&) {
+         p.board(1).fail.setFeature = true;
+         view.pick(encControl(5), 2);
+         p.board(1).fail.setFeature = false;
+         view.pick(encControl(6), 3);
+     },
+     StatusState::BoardOpen,
+     "Open: Kestro 128, serial K0001, version 1.3. 1 board attached. Encoder 6 set to 1:4. The "
+     "board did not accept encoder 5."},
     {"AccessRefused",
      [](sim::SimPlatform& p) {
          sim::Board board = sim::saneBoard();
@@ -107,7 +136,7 @@ TEST_P(StatusWords, StateAndText) {
     GetParam().boards(platform);
     poll.searchForBoard();
     if (GetParam().then)
-        GetParam().then(view, poll, platform);
+        GetParam().then(view, poll, platform, serNo);
     EXPECT_EQ(session.status.state(), GetParam().state);
     EXPECT_EQ(session.status.text(), GetParam().text);
 }

@@ -49,6 +49,14 @@ TEST(ParseHidId, RefusesMalformed) {
         EXPECT_FALSE(parseHidId(text)) << text;
 }
 
+// Only a board on the USB bus is the USB device above it; a Bluetooth (0005)
+// or I2C (0018) board's USB ancestor is its host adapter.
+TEST(HidIdOnUsb, OnlyBus0003) {
+    EXPECT_TRUE(hidIdOnUsb("0003:00003A4F:00001140"));
+    for (const char* text : {"0005:00003A4F:00001140", "0018:00003A4F:00001140", "0003:3A4F"})
+        EXPECT_FALSE(hidIdOnUsb(text)) << text;
+}
+
 TEST(ParseNumbers, HexAttributes) {
     EXPECT_EQ(parseHex16("0110\n"), 0x0110);
     EXPECT_EQ(parseHex16("ffff"), 0xFFFF);
