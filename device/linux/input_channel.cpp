@@ -15,9 +15,6 @@
 namespace kestro::linux_hid {
 
 namespace {
-// What the ring may hold: more than any caller reads at once (the poll loop
-// asks for 1000 bytes), little enough per open board.
-constexpr std::uint32_t kRingBytes = 16384;
 // Reports one drain takes at most: the most a HID driver queues, so that a
 // board sending faster than we read cannot keep a call busy.
 constexpr int kMaxReadsPerDrain = 512;
@@ -29,11 +26,12 @@ constexpr std::uint32_t kReportsPerCall = 64;
 } // namespace
 
 InputChannel::InputChannel(int fd, std::uint32_t slot, bool numbered, bool drainInBackground)
-    : fd_(fd), numbered_(numbered), ring_(slot, kRingBytes / std::max<std::uint32_t>(slot, 1)),
+    : fd_(fd), numbered_(numbered),
+      ring_(slot, kQueuedReportBytes / std::max<std::uint32_t>(slot, 1)),
       // Unnumbered reports come without the ID byte the ring keeps for them.
       reportLength_(numbered ? ring_.slot() : std::max<std::uint32_t>(ring_.slot() - 1, 1)) {
     const std::uint32_t perCall =
-        std::clamp<std::uint32_t>(kRingBytes / reportLength_, 1, kReportsPerCall);
+        std::clamp<std::uint32_t>(kQueuedReportBytes / reportLength_, 1, kReportsPerCall);
     scratch_.assign(std::size_t{perCall} * reportLength_, 0);
     for (std::uint32_t i = 0; i < perCall; ++i)
         batch_.push_back(iovec{scratch_.data() + std::size_t{i} * reportLength_, reportLength_});
@@ -78,6 +76,7 @@ void InputChannel::closeThreadDescriptors() {
 
 void InputChannel::look() {
     const std::uint64_t before = arrived_;
+    lookTime_ = ReportClock::now();
     for (int taken = 0; taken < kMaxReadsPerDrain && !failed_;) {
         const auto wanted =
             std::min<int>(static_cast<int>(batch_.size()), kMaxReadsPerDrain - taken);
@@ -86,7 +85,7 @@ void InputChannel::look() {
         if (!batch.more)
             break;
     }
-    const auto wait = pace_.afterLook(DrainPace::Clock::now(), arrived_ - before);
+    const auto wait = pace_.afterLook(lookTime_, arrived_ - before);
     if (wait && timer_ >= 0) {
         itimerspec due{};
         due.it_value.tv_sec = static_cast<time_t>(wait->count() / 1000);
@@ -132,7 +131,8 @@ void InputChannel::keep(const std::uint8_t* report, std::size_t length) {
         std::memcpy(slot, report, std::min<std::size_t>(length, ring_.slot()));
     else
         std::memcpy(slot + 1, report, std::min<std::size_t>(length, ring_.slot() - 1));
-    ring_.commit();
+    // Every report of one look arrived by the time of the look.
+    ring_.commit(lookTime_);
     ++arrived_;
 }
 
@@ -173,14 +173,18 @@ void InputChannel::run() {
     }
 }
 
-ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length) {
+ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length,
+                              std::vector<ReportTime>* arrivals) {
+    if (arrivals)
+        arrivals->clear();
     if (buffer == nullptr || length < ring_.slot())
         return {ReadOutcome::Failed, 0};
     std::lock_guard lock(mutex_);
     look();
+    const std::uint32_t lost = ring_.takeLost();
     if (!ring_.empty())
-        return {ReadOutcome::Reports, ring_.takeNewest(buffer, length)};
-    return {failed_ ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0};
+        return {ReadOutcome::Reports, ring_.takeOldest(buffer, length, arrivals), lost};
+    return {failed_ ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0, lost};
 }
 
 } // namespace kestro::linux_hid

@@ -30,10 +30,10 @@ public:
     InputChannel(const InputChannel&) = delete;
     InputChannel& operator=(const InputChannel&) = delete;
 
-    // Drains the node, then hands back the newest whole reports that fit.
-    // Once the node has failed (the board is gone), what was read before the
-    // failure comes first, then every read fails.
-    ReadResult read(std::uint8_t* buffer, std::uint32_t length);
+    // Drains the node, then hands back the oldest whole reports that fit,
+    // with their arrival times. Once the node has failed (the board is gone),
+    // what was read before the failure comes first, then every read fails.
+    ReadResult read(std::uint8_t* buffer, std::uint32_t length, std::vector<ReportTime>* arrivals);
 
 private:
     // Moves the reports the kernel holds into the ring, at most a bounded
@@ -64,6 +64,8 @@ private:
     bool failed_ = false;
     // Reports taken from the node by any look, which sets the thread's pace.
     std::uint64_t arrived_ = 0;
+    // When the look under way began.
+    ReportTime lookTime_{};
     DrainPace pace_;
     // Set when the thread is due to look, by every look that found reports.
     int timer_ = -1;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "hid_platform.h"
+#include "report_ring.h"
 
 #include <cstdint>
 #include <vector>
@@ -51,31 +52,31 @@ public:
     ReadChannel& operator=(const ReadChannel&) = delete;
 
     // Takes what finished since the last call and everything queued now, and
-    // hands back the newest whole reports that fit in length bytes, back to
-    // back, newest last. Never waits.
-    ReadResult read(std::uint8_t* buffer, std::uint32_t length);
+    // hands back the oldest whole reports that fit in length bytes, back to
+    // back, with their arrival times; the rest wait for the next call. Never
+    // waits.
+    ReadResult read(std::uint8_t* buffer, std::uint32_t length, std::vector<ReportTime>* arrivals);
     // Ends an outstanding read; the slot may be released afterwards.
     void shutdown();
     bool outstanding() const { return pending_; }
 
 private:
-    // Keeps the report now in the slot among the newest that fit.
-    void keep(std::uint32_t bytes, std::uint32_t capacity);
-    ReadResult deliver(std::uint8_t* buffer, std::uint32_t capacity);
+    // Keeps the report now in the slot, arrived now.
+    void keep(std::uint32_t bytes);
+    // Moves what the driver finished or holds into the ring; false when the
+    // interface failed.
+    bool collect();
 
     ReadPort& port_;
     const std::uint32_t reportLength_;
     // Where the driver writes; allocated once, so its address never moves
     // while a read is outstanding.
     std::vector<std::uint8_t> slot_;
-    // The newest reports of this call, reportLength_ bytes each, oldest at
-    // ringStart_.
-    std::vector<std::uint8_t> ring_;
-    std::uint32_t ringStart_ = 0;
-    std::uint32_t ringCount_ = 0;
+    // Reports taken from the driver that nobody has read yet.
+    ReportRing ring_;
     bool pending_ = false;
-    // Reports came first and then the read failed: the failure is owed to
-    // the next call, so that what the board sent last is not lost.
+    // The read failed after reports came: the failure is owed to the call
+    // that finds the ring empty, so that what the board sent last is not lost.
     bool failureOwed_ = false;
 };
 

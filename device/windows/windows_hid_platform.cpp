@@ -375,7 +375,10 @@ windows_hid::ReadChannel* WindowsHidPlatform::channelOf(OpenHandle& open, EventH
 }
 
 ReadResult WindowsHidPlatform::readInputReports(HidHandle handle, std::uint8_t* buffer,
-                                                std::uint32_t length, Overlapped& overlapped) {
+                                                std::uint32_t length, Overlapped& overlapped,
+                                                std::vector<ReportTime>* arrivals) {
+    if (arrivals)
+        arrivals->clear();
     std::lock_guard lock(mutex_);
     OpenHandle* open = find(handle);
     // A read on a synchronous handle would wait for the next report.
@@ -384,7 +387,7 @@ ReadResult WindowsHidPlatform::readInputReports(HidHandle handle, std::uint8_t* 
     windows_hid::ReadChannel* channel = channelOf(*open, overlapped.hEvent);
     if (channel == nullptr)
         return {ReadOutcome::Failed, 0};
-    return channel->read(buffer, length);
+    return channel->read(buffer, length, arrivals);
 }
 
 EventHandle WindowsHidPlatform::createEvent(const SecurityAttributes& security, bool manualReset,

@@ -48,8 +48,9 @@ protected:
 
     ReadResult read(HidHandle handle, Bytes& got) {
         got.assign(1000, 0xEE);
-        const ReadResult result = platform.readInputReports(
-            handle, got.data(), static_cast<std::uint32_t>(got.size()), bench->overlapped());
+        const ReadResult result =
+            platform.readInputReports(handle, got.data(), static_cast<std::uint32_t>(got.size()),
+                                      bench->overlapped(), nullptr);
         got.resize(result.count);
         return result;
     }

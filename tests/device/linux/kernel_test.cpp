@@ -85,8 +85,8 @@ protected:
     }
 
     ReadResult read(HidHandle handle, std::vector<std::uint8_t>& buffer) {
-        return platform.readInputReports(handle, buffer.data(),
-                                         static_cast<std::uint32_t>(buffer.size()), overlapped);
+        return platform.readInputReports(
+            handle, buffer.data(), static_cast<std::uint32_t>(buffer.size()), overlapped, nullptr);
     }
 
     LinuxHidPlatform platform;

@@ -55,7 +55,7 @@ struct Reader {
     // One poll tick's read, then the rest of the tick.
     void tick() {
         const ReadResult result =
-            platform.readInputReports(handle, buffer.data(), 1000, overlapped);
+            platform.readInputReports(handle, buffer.data(), 1000, overlapped, nullptr);
         if (result.outcome == ReadOutcome::Reports)
             last = result;
         ::usleep(kTickMs * 1000);

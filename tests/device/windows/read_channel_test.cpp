@@ -101,7 +101,7 @@ class ReadChannelTest : public testing::Test {
 protected:
     Read read(std::uint32_t length = 1000) {
         Bytes buffer(length, 0xEE);
-        const ReadResult result = channel.read(buffer.data(), length);
+        const ReadResult result = channel.read(buffer.data(), length, nullptr);
         buffer.resize(result.count);
         return {result.outcome, buffer};
     }
@@ -119,7 +119,7 @@ protected:
     ReadChannel channel{port, kReport};
 };
 
-TEST_F(ReadChannelTest, QueuedReportsComeBackNewestLastWithinTheRoomGiven) {
+TEST_F(ReadChannelTest, QueuedReportsComeBackOldestFirstWithinTheRoomGiven) {
     struct Row {
         const char* name;
         std::vector<std::uint8_t> queued;
@@ -129,9 +129,9 @@ TEST_F(ReadChannelTest, QueuedReportsComeBackNewestLastWithinTheRoomGiven) {
     const Row rows[] = {
         {"one", {1}, 1000, joined({1})},
         {"three", {1, 2, 3}, 1000, joined({1, 2, 3})},
-        // Two fit: the oldest gives way, and the partial room stays unused.
-        {"more than fit", {1, 2, 3, 4}, 2 * kReport + 10, joined({3, 4})},
-        {"exactly one fits", {5, 6}, kReport, joined({6})},
+        // Two fit, the partial room stays unused; the rest wait their turn.
+        {"more than fit", {1, 2, 3, 4}, 2 * kReport + 10, joined({1, 2})},
+        {"exactly one fits", {5, 6}, kReport, joined({5})},
     };
     for (const Row& row : rows) {
         ScriptedPort fresh;
@@ -139,7 +139,7 @@ TEST_F(ReadChannelTest, QueuedReportsComeBackNewestLastWithinTheRoomGiven) {
         for (std::uint8_t tag : row.queued)
             fresh.arrive(report(tag));
         Bytes buffer(row.length, 0xEE);
-        const ReadResult result = c.read(buffer.data(), row.length);
+        const ReadResult result = c.read(buffer.data(), row.length, nullptr);
         EXPECT_EQ(result.outcome, ReadOutcome::Reports) << row.name;
         EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + result.count), row.expected) << row.name;
         // Bytes past what was handed back are not touched.
@@ -178,9 +178,10 @@ TEST_F(ReadChannelTest, FailuresAndShutdown) {
     ScriptedPort waiting;
     ReadChannel pendingChannel(waiting, kReport);
     Bytes buffer(1000);
-    EXPECT_EQ(pendingChannel.read(buffer.data(), 1000).outcome, ReadOutcome::NothingQueued);
+    EXPECT_EQ(pendingChannel.read(buffer.data(), 1000, nullptr).outcome,
+              ReadOutcome::NothingQueued);
     waiting.gone = true;
-    EXPECT_EQ(pendingChannel.read(buffer.data(), 1000).outcome, ReadOutcome::Failed);
+    EXPECT_EQ(pendingChannel.read(buffer.data(), 1000, nullptr).outcome, ReadOutcome::Failed);
 
     // Reports first, then the board is gone: the reports now, the failure
     // on the next call.
@@ -200,16 +201,16 @@ TEST_F(ReadChannelTest, FailuresAndShutdown) {
         void cancelAndWait() override { inner.cancelAndWait(); }
     } failing(late);
     ReadChannel lossChannel(failing, kReport);
-    const ReadResult result = lossChannel.read(buffer.data(), 1000);
+    const ReadResult result = lossChannel.read(buffer.data(), 1000, nullptr);
     EXPECT_EQ(result.outcome, ReadOutcome::Reports);
     EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + result.count), joined({1, 2}));
-    EXPECT_EQ(lossChannel.read(buffer.data(), 1000).outcome, ReadOutcome::Failed);
+    EXPECT_EQ(lossChannel.read(buffer.data(), 1000, nullptr).outcome, ReadOutcome::Failed);
 
     // Less than one report of room never reaches the driver.
     ScriptedPort idle;
     ReadChannel small(idle, kReport);
-    EXPECT_EQ(small.read(buffer.data(), kReport - 1).outcome, ReadOutcome::Failed);
-    EXPECT_EQ(small.read(nullptr, 1000).outcome, ReadOutcome::Failed);
+    EXPECT_EQ(small.read(buffer.data(), kReport - 1, nullptr).outcome, ReadOutcome::Failed);
+    EXPECT_EQ(small.read(nullptr, 1000, nullptr).outcome, ReadOutcome::Failed);
     EXPECT_EQ(idle.starts, 0);
 }
 
@@ -228,7 +229,7 @@ TEST_F(ReadChannelTest, ShutdownCancelsOnlyAnOutstandingReadAndWaitsOnce) {
     {
         ReadChannel c(other, kReport);
         Bytes buffer(1000);
-        c.read(buffer.data(), 1000);
+        c.read(buffer.data(), 1000, nullptr);
     }
     EXPECT_EQ(other.cancels, 1);
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
-namespace kestro::linux_hid {
+namespace kestro {
 
 ReportRing::ReportRing(std::uint32_t slot, std::uint32_t capacity)
     : slot_(std::max<std::uint32_t>(slot, 1)), capacity_(std::max<std::uint32_t>(capacity, 1)),
-      bytes_(static_cast<std::size_t>(slot_) * capacity_, 0) {}
+      bytes_(static_cast<std::size_t>(slot_) * capacity_, 0), times_(capacity_) {}
 
 std::uint8_t* ReportRing::nextSlot() {
     // When full this is the oldest report's slot, which commit() gives up.
@@ -17,24 +18,35 @@ std::uint8_t* ReportRing::nextSlot() {
     return slot;
 }
 
-void ReportRing::commit() {
-    if (count_ < capacity_)
+void ReportRing::commit(ReportTime arrived) {
+    times_[(oldest_ + count_) % capacity_] = arrived;
+    if (count_ < capacity_) {
         ++count_;
-    else
+    } else {
         oldest_ = (oldest_ + 1) % capacity_;
+        ++lost_;
+    }
 }
 
-std::uint32_t ReportRing::takeNewest(std::uint8_t* buffer, std::uint32_t length) {
+std::uint32_t ReportRing::takeOldest(std::uint8_t* buffer, std::uint32_t length,
+                                     std::vector<ReportTime>* arrivals) {
     const std::uint32_t taken = std::min(count_, length / slot_);
-    const std::uint32_t first = (oldest_ + count_ - taken) % capacity_;
+    if (arrivals)
+        arrivals->clear();
     for (std::uint32_t i = 0; i < taken; ++i) {
-        const std::uint32_t at = (first + i) % capacity_;
+        const std::uint32_t at = (oldest_ + i) % capacity_;
         std::memcpy(buffer + static_cast<std::size_t>(i) * slot_,
                     bytes_.data() + static_cast<std::size_t>(at) * slot_, slot_);
+        if (arrivals)
+            arrivals->push_back(times_[at]);
     }
-    oldest_ = 0;
-    count_ = 0;
+    oldest_ = (oldest_ + taken) % capacity_;
+    count_ -= taken;
     return taken * slot_;
 }
 
-} // namespace kestro::linux_hid
+std::uint32_t ReportRing::takeLost() {
+    return std::exchange(lost_, 0);
+}
+
+} // namespace kestro
