@@ -28,6 +28,11 @@ void ReportRing::commit(ReportTime arrived) {
     }
 }
 
+void ReportRing::setArrival(std::uint32_t back, ReportTime arrived) {
+    if (back < count_)
+        times_[(oldest_ + count_ - 1 - back) % capacity_] = arrived;
+}
+
 std::uint32_t ReportRing::takeOldest(std::uint8_t* buffer, std::uint32_t length,
                                      std::vector<ReportTime>* arrivals) {
     const std::uint32_t taken = std::min(count_, length / slot_);

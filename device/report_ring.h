@@ -21,11 +21,15 @@ public:
 
     std::uint32_t slot() const { return slot_; }
     bool empty() const { return count_ == 0; }
+    std::uint32_t size() const { return count_; }
 
     // The zero-filled slot the next report goes into; it counts once
     // committed, so a read that brought nothing leaves the ring as it was.
     std::uint8_t* nextSlot();
     void commit(ReportTime arrived);
+    // Gives the report `back` places before the newest (0: the newest) the
+    // time it arrived, once that is known better; back < size().
+    void setArrival(std::uint32_t back, ReportTime arrived);
 
     // The oldest whole reports that fit in length bytes, back to back, in
     // the order they came; the rest stay. Returns the bytes written; the

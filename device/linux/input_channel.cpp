@@ -21,7 +21,7 @@ constexpr int kMaxReadsPerDrain = 512;
 // Reports asked for with one readv: hidraw hands over one report per read,
 // and the kernel reads a vector one entry at a time until an entry comes
 // back short, so a board that streams is drained with one call, not one per
-// report. hidraw keeps 64 reports per open node.
+// report. hidraw keeps 63 reports per open node.
 constexpr std::uint32_t kReportsPerCall = 64;
 } // namespace
 
@@ -85,13 +85,29 @@ void InputChannel::look() {
         if (!batch.more)
             break;
     }
-    const auto wait = pace_.afterLook(lookTime_, arrived_ - before);
-    if (wait && timer_ >= 0) {
-        itimerspec due{};
+    const std::uint64_t taken = arrived_ - before;
+    stampArrivals(taken);
+    const auto wait = pace_.afterLook(lookTime_, taken);
+    if (timer_ < 0 || (!wait && !timerArmed_))
+        return;
+    // Watched again: the timer is not wanted until the board streams.
+    itimerspec due{};
+    if (wait) {
         due.it_value.tv_sec = static_cast<time_t>(wait->count() / 1000);
         due.it_value.tv_nsec = static_cast<long>(wait->count() % 1000) * 1000000L;
-        timerArmed_ = ::timerfd_settime(timer_, 0, &due, nullptr) == 0;
     }
+    timerArmed_ = ::timerfd_settime(timer_, 0, &due, nullptr) == 0 && wait.has_value();
+}
+
+void InputChannel::stampArrivals(std::uint64_t taken) {
+    // Every report was kept at the time of the look; only a batch read from a
+    // board that streams is known better, spread since the previous look.
+    if (taken < 2 || !pace_.batched())
+        return;
+    const auto kept = std::min<std::uint64_t>(taken, ring_.size());
+    for (std::uint64_t back = 0; back < kept; ++back)
+        ring_.setArrival(static_cast<std::uint32_t>(back),
+                         pace_.arrival(lookTime_, taken - 1 - back, taken));
 }
 
 InputChannel::Batch InputChannel::readBatch(int wanted) {
@@ -100,6 +116,8 @@ InputChannel::Batch InputChannel::readBatch(int wanted) {
         n = vectored_ ? ::readv(fd_, batch_.data(), wanted)
                       : ::read(fd_, scratch_.data(), reportLength_);
     } while (n < 0 && errno == EINTR);
+    // What the read handed over had arrived by the time it returned.
+    lookTime_ = ReportClock::now();
     if (n < 0 && errno == EINVAL && vectored_) {
         // A kernel that reads no vectors from the node: one report a call.
         vectored_ = false;
@@ -131,7 +149,6 @@ void InputChannel::keep(const std::uint8_t* report, std::size_t length) {
         std::memcpy(slot, report, std::min<std::size_t>(length, ring_.slot()));
     else
         std::memcpy(slot + 1, report, std::min<std::size_t>(length, ring_.slot() - 1));
-    // Every report of one look arrived by the time of the look.
     ring_.commit(lookTime_);
     ++arrived_;
 }
@@ -143,9 +160,10 @@ void InputChannel::run() {
         bool watchNode = false;
         {
             std::lock_guard lock(mutex_);
-            // While reports flow, the timer says when the queue needs a look;
-            // a node that ran dry is watched for its first report instead.
-            watchNode = !timerArmed_;
+            // A board that reports on change is watched, so that each report
+            // is taken, and timed, as it arrives; one that streams is looked
+            // at when the timer says its queue needs it.
+            watchNode = !pace_.batched();
         }
         // Left out, not merely asked for no events: hidraw wakes every poller
         // of the node at each report, whatever it asked for.

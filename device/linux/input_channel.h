@@ -1,8 +1,10 @@
-// The input reports of one open hidraw node. The kernel keeps at most 64
-// reports per open node and drops the newest ones when that queue is full,
-// so a read handle is drained into a ring that drops the oldest instead: by
-// its reads as a rule, and by a thread of its own when the reads fall behind.
-// After a busy spell the next read still ends with the newest report the
+// The input reports of one open hidraw node, each with the time it arrived.
+// The kernel keeps at most 63 reports per open node and drops the newest
+// ones when that queue is full, so a read handle is drained into a ring that
+// keeps far more and drops the oldest instead: by a thread of its own, as
+// each report arrives or, for a board that streams, before the kernel's
+// queue fills (see drain_pace.h), and by its reads. Reads take the reports
+// oldest first; after a busy spell they still end with the newest report the
 // board sent.
 #pragma once
 
@@ -46,6 +48,9 @@ private:
     };
     // One call's worth of reports into the ring; under mutex_.
     Batch readBatch(int wanted);
+    // The arrival times of the newest `taken` reports, which the look under
+    // way put into the ring; under mutex_.
+    void stampArrivals(std::uint64_t taken);
     void keep(const std::uint8_t* report, std::size_t length);
     void run();
     void stopThread();
@@ -64,10 +69,11 @@ private:
     bool failed_ = false;
     // Reports taken from the node by any look, which sets the thread's pace.
     std::uint64_t arrived_ = 0;
-    // When the look under way began.
+    // When the latest read of the node returned.
     ReportTime lookTime_{};
     DrainPace pace_;
-    // Set when the thread is due to look, by every look that found reports.
+    // Set when the thread is due to look at a board that streams, by every
+    // look at it.
     int timer_ = -1;
     bool timerArmed_ = false;
     int wake_ = -1;
