@@ -8,13 +8,17 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// kStreamWakes looks with reports within this make a stream: 500 a second.
-constexpr milliseconds kWakeSpan{64};
+// kStreamWakes looks with reports within this, 100 a second, and at least
+// three in four of their reports unchanged, make a stream.
+constexpr milliseconds kWakeSpan{320};
+constexpr std::uint64_t kUnchangedOf4 = 3;
 // A batched board is measured over spans at least this long, and is watched
-// again when a span held fewer than one report per kSlowPeriod: 250 a second.
-constexpr milliseconds kMeasureSpan{64};
-constexpr milliseconds kSlowPeriod{4};
-// A batched board that sent nothing for this long has stopped streaming.
+// again when a span held fewer than one report per kSlowPeriod: 50 a second.
+constexpr milliseconds kMeasureSpan{160};
+constexpr milliseconds kSlowPeriod{20};
+// A batched board that sent nothing for this many periods, and at least
+// kQuietGap, has stopped streaming.
+constexpr std::int64_t kQuietPeriods = 4;
 constexpr milliseconds kQuietGap{8};
 // Reports the kernel's queue may hold when the next look is due; the 7 left
 // of 63 are the thread's time to wake.
@@ -40,42 +44,50 @@ DrainPace::Clock::time_point DrainPace::arrival(Clock::time_point now, std::uint
            since * static_cast<std::int64_t>(index + 1) / static_cast<std::int64_t>(count);
 }
 
-std::optional<milliseconds> DrainPace::afterLook(Clock::time_point now, std::uint64_t reports) {
-    const auto wait = batched_ ? batch(now, reports) : watch(now, reports);
+std::optional<milliseconds> DrainPace::afterLook(Clock::time_point now, std::uint64_t reports,
+                                                 std::uint64_t unchanged) {
+    const auto wait = batched_ ? batch(now, reports) : watch(now, reports, unchanged);
     lastLook_ = now;
     return wait;
 }
 
-std::optional<milliseconds> DrainPace::watch(Clock::time_point now, std::uint64_t reports) {
+std::optional<milliseconds> DrainPace::watch(Clock::time_point now, std::uint64_t reports,
+                                             std::uint64_t unchanged) {
     if (reports == 0)
         return std::nullopt;
     // Counted in looks, not reports: what costs is the thread waking, and a
     // look that found many at once (a tick's, say) is no sign of a stream.
-    wakes_[nextWake_] = now;
-    wakeReports_[nextWake_] = reports;
+    wakes_[nextWake_] = {now, reports, unchanged};
     nextWake_ = (nextWake_ + 1) % kStreamWakes;
     wakeCount_ = std::min(wakeCount_ + 1, kStreamWakes);
-    const Clock::time_point oldest = wakes_[nextWake_];
-    if (wakeCount_ < kStreamWakes || now - oldest > kWakeSpan)
+    const Wake& oldest = wakes_[nextWake_];
+    if (wakeCount_ < kStreamWakes || now - oldest.at > kWakeSpan)
+        return std::nullopt;
+    // What came after the oldest of those looks.
+    std::uint64_t later = 0;
+    std::uint64_t repeated = 0;
+    for (const Wake& wake : wakes_) {
+        later += wake.reports;
+        repeated += wake.unchanged;
+    }
+    later -= oldest.reports;
+    repeated -= oldest.unchanged;
+    // A board that reports its changes stays watched, however fast.
+    if (4 * repeated < kUnchangedOf4 * later)
         return std::nullopt;
     batched_ = true;
     spanStart_ = now;
     spanReports_ = 0;
-    // What came after the oldest of those looks, over the time since it.
-    std::uint64_t later = 0;
-    for (std::uint64_t n : wakeReports_)
-        later += n;
-    later -= wakeReports_[nextWake_];
-    period_ = (now - oldest) / static_cast<std::int64_t>(std::max<std::uint64_t>(later, 1));
-    return std::clamp(std::chrono::duration_cast<milliseconds>(period_ * kReportsPerLook),
-                      kShortest, kLongest);
+    period_ = (now - oldest.at) / static_cast<std::int64_t>(std::max<std::uint64_t>(later, 1));
+    return batchWait();
 }
 
 std::optional<milliseconds> DrainPace::batch(Clock::time_point now, std::uint64_t reports) {
     const auto since = lastLook_ ? now - *lastLook_ : Clock::duration::zero();
     spanReports_ += reports;
     const auto span = now - spanStart_;
-    const bool stopped = reports == 0 && since >= kQuietGap;
+    const bool stopped =
+        reports == 0 && since >= std::max<Clock::duration>(kQuietGap, period_ * kQuietPeriods);
     const bool slow =
         span >= kMeasureSpan && static_cast<std::int64_t>(spanReports_) * kSlowPeriod < span;
     if (stopped || slow) {
@@ -89,6 +101,10 @@ std::optional<milliseconds> DrainPace::batch(Clock::time_point now, std::uint64_
     }
     if (reports > 0 && since > Clock::duration::zero())
         period_ = since / static_cast<std::int64_t>(reports);
+    return batchWait();
+}
+
+milliseconds DrainPace::batchWait() const {
     return std::clamp(std::chrono::duration_cast<milliseconds>(period_ * kReportsPerLook),
                       kShortest, kLongest);
 }

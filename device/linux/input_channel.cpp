@@ -29,7 +29,8 @@ InputChannel::InputChannel(int fd, std::uint32_t slot, bool numbered, bool drain
     : fd_(fd), numbered_(numbered),
       ring_(slot, kQueuedReportBytes / std::max<std::uint32_t>(slot, 1)),
       // Unnumbered reports come without the ID byte the ring keeps for them.
-      reportLength_(numbered ? ring_.slot() : std::max<std::uint32_t>(ring_.slot() - 1, 1)) {
+      reportLength_(numbered ? ring_.slot() : std::max<std::uint32_t>(ring_.slot() - 1, 1)),
+      previous_(ring_.slot(), 0) {
     const std::uint32_t perCall =
         std::clamp<std::uint32_t>(kQueuedReportBytes / reportLength_, 1, kReportsPerCall);
     scratch_.assign(std::size_t{perCall} * reportLength_, 0);
@@ -76,6 +77,7 @@ void InputChannel::closeThreadDescriptors() {
 
 void InputChannel::look() {
     const std::uint64_t before = arrived_;
+    const std::uint64_t repeatedBefore = repeated_;
     lookTime_ = ReportClock::now();
     for (int taken = 0; taken < kMaxReadsPerDrain && !failed_;) {
         const auto wanted =
@@ -87,7 +89,7 @@ void InputChannel::look() {
     }
     const std::uint64_t taken = arrived_ - before;
     stampArrivals(taken);
-    const auto wait = pace_.afterLook(lookTime_, taken);
+    const auto wait = pace_.afterLook(lookTime_, taken, repeated_ - repeatedBefore);
     if (timer_ < 0 || (!wait && !timerArmed_))
         return;
     // Watched again: the timer is not wanted until the board streams.
@@ -149,6 +151,12 @@ void InputChannel::keep(const std::uint8_t* report, std::size_t length) {
         std::memcpy(slot, report, std::min<std::size_t>(length, ring_.slot()));
     else
         std::memcpy(slot + 1, report, std::min<std::size_t>(length, ring_.slot() - 1));
+    // A board that streams mostly repeats itself; one that reports on change
+    // never does.
+    if (std::equal(slot, slot + ring_.slot(), previous_.begin()))
+        ++repeated_;
+    else
+        std::copy(slot, slot + ring_.slot(), previous_.begin());
     ring_.commit(lookTime_);
     ++arrived_;
 }

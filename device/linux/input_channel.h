@@ -67,8 +67,11 @@ private:
     std::vector<iovec> batch_;
     bool vectored_ = true;
     bool failed_ = false;
-    // Reports taken from the node by any look, which sets the thread's pace.
+    // Reports taken from the node by any look, and those of them that
+    // repeated the report before, which set the thread's pace.
     std::uint64_t arrived_ = 0;
+    std::uint64_t repeated_ = 0;
+    std::vector<std::uint8_t> previous_;
     // When the latest read of the node returned.
     ReportTime lookTime_{};
     DrainPace pace_;

@@ -25,30 +25,33 @@ struct Looks {
 TEST(DrainPace, WatchesABoardThatReportsOnChangeAndBatchesOnlyAStream) {
     struct Row {
         const char* board;
+        bool streams; // every report repeats the one before; else none does
         std::vector<Looks> looks;
         std::optional<milliseconds> wait; // nothing: each report wakes the thread
     };
     // 32 looks a millisecond apart, each woken by a report: a 1 kHz stream.
     const Looks k1 = {31, 1, 1};
     const Row rows[] = {
-        {"quiet", {{2, 50, 0}}, std::nullopt},
-        {"first report after a pause", {{1, 50, 0}, {1, 50, 1}}, std::nullopt},
-        {"a bounce", {{1, 50, 1}, {1, 3, 1}, {1, 2, 1}, {1, 40, 1}}, std::nullopt},
-        {"two encoders at the shortest pulse", {{1, 50, 1}, {80, 4, 1}}, std::nullopt},
-        {"slow stream, then a tick with 2", {{1, 50, 1}, {1, 50, 2}}, std::nullopt},
-        {"slow board", {{1, 50, 1}, {1, 250, 25}}, std::nullopt},
-        {"1 kHz, once it shows", {{1, 50, 1}, k1}, milliseconds(56)},
+        {"quiet", false, {{2, 50, 0}}, std::nullopt},
+        {"first report after a pause", true, {{1, 50, 0}, {1, 50, 1}}, std::nullopt},
+        {"a bounce", false, {{1, 50, 1}, {1, 3, 1}, {1, 2, 1}, {1, 40, 1}}, std::nullopt},
+        {"two encoders spun at the shortest pulse", false, {{1, 50, 1}, {250, 4, 1}}, std::nullopt},
+        {"slow stream, then a tick with 2", true, {{1, 50, 1}, {1, 50, 2}}, std::nullopt},
+        {"slow stream", true, {{1, 50, 1}, {40, 25, 1}}, std::nullopt},
+        {"125 Hz", true, {{1, 50, 1}, {31, 8, 1}}, milliseconds(56)},
+        {"1 kHz, once it shows", true, {{1, 50, 1}, k1}, milliseconds(56)},
         // The poll tick keeps up: the thread's wait outlasts a tick.
-        {"1 kHz read every tick", {{1, 50, 1}, k1, {3, 50, 50}}, milliseconds(56)},
-        {"1 kHz read by the thread", {{1, 50, 1}, k1, {3, 56, 56}}, milliseconds(56)},
+        {"1 kHz read every tick", true, {{1, 50, 1}, k1, {3, 50, 50}}, milliseconds(56)},
+        {"1 kHz read by the thread", true, {{1, 50, 1}, k1, {3, 56, 56}}, milliseconds(56)},
         {"a tick right after the thread",
+         true,
          {{1, 50, 1}, k1, {1, 56, 56}, {1, 1, 0}},
          milliseconds(56)},
-        {"4 kHz", {{1, 50, 4}, {31, 1, 4}, {1, 14, 56}}, milliseconds(14)},
-        {"16 kHz", {{1, 50, 16}, {31, 1, 16}}, milliseconds(4)},
-        {"a stream that slows to 100 Hz", {{1, 50, 1}, k1, {2, 50, 5}}, std::nullopt},
-        {"a stream that stops", {{1, 50, 1}, k1, {1, 50, 50}, {1, 50, 0}}, std::nullopt},
-        {"a stream that slows to 300 Hz", {{1, 50, 1}, k1, {4, 50, 15}}, milliseconds(56)},
+        {"4 kHz", true, {{1, 50, 4}, {31, 1, 4}, {1, 14, 56}}, milliseconds(14)},
+        {"16 kHz", true, {{1, 50, 16}, {31, 1, 16}}, milliseconds(4)},
+        {"a stream that slows to 60 Hz", true, {{1, 50, 1}, k1, {4, 50, 3}}, milliseconds(56)},
+        {"a stream that slows to 20 Hz", true, {{1, 50, 1}, k1, {4, 50, 1}}, std::nullopt},
+        {"a stream that stops", true, {{1, 50, 1}, k1, {1, 50, 50}, {1, 50, 0}}, std::nullopt},
     };
     for (const Row& row : rows) {
         DrainPace pace;
@@ -57,7 +60,8 @@ TEST(DrainPace, WatchesABoardThatReportsOnChangeAndBatchesOnlyAStream) {
         for (const Looks& looks : row.looks) {
             for (int n = 0; n < looks.times; ++n) {
                 now += milliseconds(looks.after);
-                wait = pace.afterLook(now, static_cast<std::uint64_t>(looks.reports));
+                const auto reports = static_cast<std::uint64_t>(looks.reports);
+                wait = pace.afterLook(now, reports, row.streams ? reports : 0);
                 // However the board sent, the thread never sleeps longer
                 // than the queue lasts without watching the node.
                 EXPECT_LE(wait.value_or(milliseconds(0)), kQueueAtFastest) << row.board;
@@ -70,21 +74,16 @@ TEST(DrainPace, WatchesABoardThatReportsOnChangeAndBatchesOnlyAStream) {
 
 TEST(DrainPace, AWatchedReportArrivesAtItsLookABatchIsSpreadSinceTheLastLook) {
     DrainPace pace;
-    DrainPace::Clock::time_point now{};
-    const auto ms = [](int n) { return DrainPace::Clock::time_point{} + milliseconds(n); };
-    now += milliseconds(50);
+    const auto at = [](int ms) { return DrainPace::Clock::time_point{} + milliseconds(ms); };
     // Watched: every report of a look arrived by the look.
-    EXPECT_EQ(pace.arrival(now, 0, 2), now);
-    EXPECT_EQ(pace.arrival(now, 1, 2), now);
-    pace.afterLook(now, 2);
-    for (int n = 0; n < 31; ++n)
-        pace.afterLook(now += milliseconds(1), 1);
+    EXPECT_EQ(pace.arrival(at(50), 0, 2), at(50));
+    for (int ms = 50; ms <= 81; ++ms)
+        pace.afterLook(at(ms), 1, 1);
     ASSERT_TRUE(pace.batched());
     // Four reports in the 8 ms since the last look: one every 2 ms, the
     // newest at the look.
-    now += milliseconds(8);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(pace.arrival(now, static_cast<std::uint64_t>(i), 4), ms(81 + 2 * (i + 1)));
+    for (std::uint64_t i = 0; i < 4; ++i)
+        EXPECT_EQ(pace.arrival(at(89), i, 4), at(83 + 2 * static_cast<int>(i)));
 }
 
 } // namespace
