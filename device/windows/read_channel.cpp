@@ -2,22 +2,46 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 
 namespace kestro::windows_hid {
 
-ReadChannel::ReadChannel(ReadPort& port, std::uint32_t reportLength)
+ReadChannel::ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground)
     : port_(port), reportLength_(std::max<std::uint32_t>(reportLength, 1)), slot_(reportLength_),
-      ring_(reportLength_, std::max<std::uint32_t>(kQueuedReportBytes / reportLength_, 1)) {}
+      ring_(reportLength_, std::max<std::uint32_t>(kQueuedReportBytes / reportLength_, 1)) {
+    if (!inBackground)
+        return;
+    try {
+        thread_ = std::thread([this] { run(); });
+        background_ = true;
+    } catch (const std::system_error&) {
+        // Each call then takes what completed since the last.
+    }
+}
 
 ReadChannel::~ReadChannel() {
     shutdown();
 }
 
 void ReadChannel::shutdown() {
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        port_.interrupt();
+        thread_.join();
+    }
+    std::lock_guard lock(mutex_);
     if (!pending_)
         return;
     port_.cancelAndWait();
     pending_ = false;
+}
+
+bool ReadChannel::outstanding() const {
+    std::lock_guard lock(mutex_);
+    return pending_;
 }
 
 void ReadChannel::keep(std::uint32_t bytes) {
@@ -52,6 +76,38 @@ bool ReadChannel::collect() {
     return true;
 }
 
+void ReadChannel::run() {
+    // The port and the slot are this thread's while it runs; the lock guards
+    // the ring and the flags the caller reads.
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_)
+                return;
+        }
+        PortResult done = port_.start(slot_.data(), reportLength_);
+        while (done.status == PortStatus::Pending) {
+            {
+                std::lock_guard lock(mutex_);
+                pending_ = true;
+                // The read stays outstanding: shutdown cancels it.
+                if (stopping_)
+                    return;
+            }
+            done = port_.wait();
+        }
+        std::lock_guard lock(mutex_);
+        pending_ = false;
+        if (done.status == PortStatus::Failed) {
+            failureOwed_ = true;
+            return;
+        }
+        // Timed as the read completed: a report that waited in the driver's
+        // queue did so only while this thread was busy.
+        keep(done.bytes);
+    }
+}
+
 ReadResult ReadChannel::read(std::uint8_t* buffer, std::uint32_t length,
                              std::vector<ReportTime>* arrivals) {
     if (arrivals)
@@ -60,13 +116,15 @@ ReadResult ReadChannel::read(std::uint8_t* buffer, std::uint32_t length,
     // refuse such a read as well.
     if (buffer == nullptr || length < reportLength_)
         return {ReadOutcome::Failed, 0};
-    if (!failureOwed_ && !collect())
+    std::lock_guard lock(mutex_);
+    if (!background_ && !failureOwed_ && !collect())
         failureOwed_ = true;
     const std::uint32_t lost = ring_.takeLost();
     if (!ring_.empty())
         return {ReadOutcome::Reports, ring_.takeOldest(buffer, length, arrivals), lost};
     if (failureOwed_) {
-        failureOwed_ = false;
+        // The thread has ended for good; without it the next call asks again.
+        failureOwed_ = background_;
         return {ReadOutcome::Failed, 0, lost};
     }
     return {ReadOutcome::NothingQueued, 0, lost};

@@ -4,12 +4,19 @@
 // finds nothing queued stays outstanding and later completes into the memory
 // it was given. So the channel owns that memory for as long as its read can
 // complete, and the caller only ever sees copies of finished reports.
+//
+// In the background, a thread of the channel's own keeps a read outstanding
+// at all times and waits for it: each report is taken, and timed, when its
+// read completes, and the driver's queue never fills while the window is
+// busy. Without it, each call takes what completed since the last.
 #pragma once
 
 #include "hid_platform.h"
 #include "report_ring.h"
 
 #include <cstdint>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace kestro::windows_hid {
@@ -26,7 +33,7 @@ struct PortResult {
     std::uint32_t bytes = 0;
 };
 
-// The three things the channel asks of the system.
+// What the channel asks of the system.
 class ReadPort {
 public:
     virtual ~ReadPort() = default;
@@ -34,6 +41,11 @@ public:
     virtual PortResult start(std::uint8_t* slot, std::uint32_t size) = 0;
     // Whether the outstanding read has finished, without waiting.
     virtual PortResult poll() = 0;
+    // Waits until the outstanding read has finished, or until interrupt()
+    // is called (then Pending, also for every wait after it).
+    virtual PortResult wait() = 0;
+    // Ends a wait under way, from any thread.
+    virtual void interrupt() = 0;
     // Cancels the outstanding read and returns only once the driver is done
     // with the slot.
     virtual void cancelAndWait() = 0;
@@ -46,7 +58,9 @@ public:
     // a call busy.
     static constexpr std::uint32_t kMaxReadsPerCall = 512;
 
-    ReadChannel(ReadPort& port, std::uint32_t reportLength);
+    // inBackground: the channel's own thread reads, as long as it could be
+    // started.
+    ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground = false);
     ~ReadChannel();
     ReadChannel(const ReadChannel&) = delete;
     ReadChannel& operator=(const ReadChannel&) = delete;
@@ -56,16 +70,18 @@ public:
     // back, with their arrival times; the rest wait for the next call. Never
     // waits.
     ReadResult read(std::uint8_t* buffer, std::uint32_t length, std::vector<ReportTime>* arrivals);
-    // Ends an outstanding read; the slot may be released afterwards.
+    // Ends the thread and an outstanding read; the slot may be released
+    // afterwards.
     void shutdown();
-    bool outstanding() const { return pending_; }
+    bool outstanding() const;
 
 private:
-    // Keeps the report now in the slot, arrived now.
+    // Keeps the report now in the slot, arrived now; under mutex_.
     void keep(std::uint32_t bytes);
     // Moves what the driver finished or holds into the ring; false when the
-    // interface failed.
+    // interface failed. Under mutex_.
     bool collect();
+    void run();
 
     ReadPort& port_;
     const std::uint32_t reportLength_;
@@ -78,6 +94,11 @@ private:
     // The read failed after reports came: the failure is owed to the call
     // that finds the ring empty, so that what the board sent last is not lost.
     bool failureOwed_ = false;
+    bool stopping_ = false;
+    // A thread of the channel's reads; after shutdown nothing does.
+    bool background_ = false;
+    mutable std::mutex mutex_;
+    std::thread thread_; // last: it uses everything above
 };
 
 } // namespace kestro::windows_hid
