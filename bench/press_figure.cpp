@@ -11,8 +11,9 @@
 //       [--period MS] [--presses N] [--bounces N] [--uhid] [--seed S]
 //
 // --bounces N also plays N bounces (press 3 ms, release 2 ms, press 40 ms)
-// and prints each report's time within the first of them. Inside hid-vm as
-// root; not part of the tests.
+// and prints each report's time within the first of them; with --presses 0
+// the other figures are the bounces' own. Inside hid-vm as root; not part of
+// the tests.
 #include "board_descriptors.h"
 #include "device_link.h"
 #include "fake_serial_list.h"
@@ -31,7 +32,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <pthread.h>
 #include <random>
+#include <sched.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -130,29 +133,32 @@ private:
 };
 
 struct Sent {
-    Clock::time_point at; // when the board began to hand the report over
+    Clock::time_point at; // when the board looked and began to hand the report over
     bool pressed;
 };
 
 // The board's firmware: it looks at its buttons once per period and reports
-// what changed.
+// what changed. A look that comes late sees the buttons as they are then,
+// and the next one keeps to the period's grid.
 std::vector<Sent> play(Board& board, const std::vector<Change>& changes, milliseconds period,
                        Clock::time_point start) {
     std::vector<Sent> sent;
     bool shown = false;
     std::size_t next = 0;
-    for (Clock::time_point scan = start; next < changes.size(); scan += period) {
+    for (Clock::time_point scan = start; next < changes.size();) {
         std::this_thread::sleep_until(scan);
-        bool now = shown;
-        while (next < changes.size() && start + changes[next].at <= scan)
-            now = changes[next++].pressed;
-        if (now == shown)
+        const Clock::time_point now = Clock::now();
+        bool pressed = shown;
+        while (next < changes.size() && start + changes[next].at <= now)
+            pressed = changes[next++].pressed;
+        while (scan <= now)
+            scan += period;
+        if (pressed == shown)
             continue;
-        const Clock::time_point handed = Clock::now();
-        if (!board.send(now))
+        if (!board.send(pressed))
             break;
-        sent.push_back({handed, now});
-        shown = now;
+        sent.push_back({now, pressed});
+        shown = pressed;
     }
     return sent;
 }
@@ -209,33 +215,41 @@ std::string spread(std::vector<double> values) {
     return text;
 }
 
-void report(const Options& options, const std::vector<Sent>& sent, const Reading& reading) {
-    const std::size_t pressCount = static_cast<std::size_t>(options.presses);
-    std::size_t counted = 0;
+// Button 1's presses among changes, and their lengths in milliseconds.
+template <class Changes> std::size_t pressesIn(const Changes& changes) {
+    return static_cast<std::size_t>(
+        std::count_if(changes.begin(), changes.end(), [](const auto& c) { return c.pressed; }));
+}
+template <class Changes> std::vector<double> pressLengths(const Changes& changes) {
     std::vector<double> lengths;
-    for (std::size_t i = 0; i < reading.changes.size() && counted < pressCount; ++i) {
-        if (!reading.changes[i].pressed)
-            continue;
-        ++counted;
-        if (i + 1 < reading.changes.size())
-            lengths.push_back(ms(reading.changes[i + 1].at - reading.changes[i].at));
-    }
-    // What the board itself made of them, looking once per period.
-    std::vector<double> sentLengths;
-    for (std::size_t i = 0; i + 1 < sent.size() && sentLengths.size() < pressCount; ++i)
-        if (sent[i].pressed && !sent[i + 1].pressed)
-            sentLengths.push_back(ms(sent[i + 1].at - sent[i].at));
+    for (std::size_t i = 0; i + 1 < changes.size(); ++i)
+        if (changes[i].pressed && !changes[i + 1].pressed)
+            lengths.push_back(ms(changes[i + 1].at - changes[i].at));
+    return lengths;
+}
+
+void report(const Options& options, const std::vector<Sent>& sent, const Reading& reading) {
     // Each change the board sent against the time it was stamped with.
     std::vector<double> delays;
     if (sent.size() == reading.changes.size())
         for (std::size_t i = 0; i < sent.size(); ++i)
             delays.push_back(ms(reading.changes[i].at - sent[i].at));
-    std::printf("board period %d ms, %s board: %d presses of 8 ms at gaps of 10-60 ms\n",
-                options.periodMs, options.uhid ? "uhid" : "USB gadget", options.presses);
-    std::printf("  presses counted %zu, lost %zu; reports read %llu, dropped %llu\n", counted,
-                pressCount - std::min(counted, pressCount),
+    std::printf("board period %d ms, %s board: %d presses of 8 ms at gaps of 10-60 ms, "
+                "%d bounces\n",
+                options.periodMs, options.uhid ? "uhid" : "USB gadget", options.presses,
+                options.bounces);
+    // A board that looks at its buttons late can miss a press itself; what
+    // it sent and the program did not count is what the program lost.
+    const std::size_t played = static_cast<std::size_t>(options.presses + 2 * options.bounces);
+    const std::size_t reported = pressesIn(sent);
+    const std::size_t counted = pressesIn(reading.changes);
+    std::printf("  presses counted %zu, lost %zu; the board reported %zu of %zu (its looks "
+                "missed the rest); reports read %llu, dropped %llu\n",
+                counted, reported - std::min(counted, reported), reported, played,
                 static_cast<unsigned long long>(reading.reports),
                 static_cast<unsigned long long>(reading.lost));
+    const std::vector<double> lengths = pressLengths(reading.changes);
+    const std::vector<double> sentLengths = pressLengths(sent);
     std::printf("  press length ms, as read: %s\n", spread(lengths).c_str());
     std::printf("  press length ms, as sent: %s\n", spread(sentLengths).c_str());
     std::printf("  arrival time after the board sent, ms: %s\n",
@@ -243,23 +257,24 @@ void report(const Options& options, const std::vector<Sent>& sent, const Reading
                                : spread(delays).c_str());
 }
 
-// Every report from the first bounce on, for the first bounce's time.
-void reportBounce(const Options& options, const std::vector<Sent>& sent, const Reading& reading) {
-    if (options.bounces == 0)
-        return;
-    const std::size_t first = 2 * static_cast<std::size_t>(options.presses);
+// The reports of the first bounce, timed from its first.
+void reportBounce(const Options& options, Clock::time_point bounceAt, const std::vector<Sent>& sent,
+                  const Reading& reading) {
     std::printf("bounce (press 3 ms, release 2 ms, press 40 ms), %d times; the first:\n",
                 options.bounces);
-    if (reading.changes.size() <= first || sent.size() <= first) {
-        std::printf("  not seen\n");
+    std::size_t first = 0;
+    while (first < sent.size() && sent[first].at < bounceAt)
+        ++first;
+    if (sent.size() != reading.changes.size() || first >= sent.size()) {
+        std::printf("  changes sent and seen differ in number\n");
         return;
     }
     const ReportTime origin = reading.changes[first].at;
     for (std::size_t i = first; i < reading.changes.size() && i < first + 4; ++i)
-        std::printf("  %+7.2f ms  B1 %s\n", ms(reading.changes[i].at - origin),
-                    reading.changes[i].pressed ? "pressed" : "released");
-    std::printf("  changes seen over all bounces %zu, sent %zu (4 each when none merged)\n",
-                reading.changes.size() - first, sent.size() - first);
+        std::printf("  %+7.2f ms  B1 %s (sent at %+7.2f ms)\n", ms(reading.changes[i].at - origin),
+                    reading.changes[i].pressed ? "pressed" : "released",
+                    ms(sent[i].at - sent[first].at));
+    std::printf("  changes over all bounces: %zu sent, all seen\n", sent.size() - first);
 }
 
 bool parse(int argc, char** argv, Options& options) {
@@ -316,6 +331,11 @@ int main(int argc, char** argv) {
     std::vector<Sent> sent;
     std::atomic<bool> done{false};
     std::thread firmware([&] {
+        // A board's looks come on time whatever the host does: on the
+        // guest's one emulated CPU the firmware goes first.
+        sched_param realTime{};
+        realTime.sched_priority = 50;
+        ::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &realTime);
         sent = play(board, changes, milliseconds(options.periodMs), start);
         done = true;
     });
@@ -332,6 +352,8 @@ int main(int argc, char** argv) {
     link.CloseBoard();
 
     report(options, sent, reading);
-    reportBounce(options, sent, reading);
+    if (options.bounces > 0)
+        reportBounce(options, start + changes[2 * static_cast<std::size_t>(options.presses)].at,
+                     sent, reading);
     return 0;
 }

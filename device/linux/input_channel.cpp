@@ -102,8 +102,9 @@ void InputChannel::look() {
 }
 
 void InputChannel::stampArrivals(std::uint64_t taken) {
-    // Every report was kept at the time of the look; only a batch read from a
-    // board that streams is known better, spread since the previous look.
+    // Every report was kept at the time the read that took it returned; a
+    // batch from a board that streams is known better, spread since the
+    // previous look.
     if (taken < 2 || !pace_.batched())
         return;
     const auto kept = std::min<std::uint64_t>(taken, ring_.size());
