@@ -10,8 +10,11 @@
 #       NAME=path/to/kestro-setup [NAME=...]
 #
 # SETTLE (default 10) is the seconds each window is given to start first.
-# Prints one line per measurement ("round build condition percent") and then
-# the medians with their ratio to the quiet open board.
+# Prints one line per measurement ("round build condition percent wakes")
+# and then the medians with their ratio to the quiet open board. Wakes are
+# the times a second the window's threads went to sleep and were woken: on
+# an emulated CPU shared with other work the CPU time wanders, the wakes
+# much less.
 set -eu
 
 boards=$1
@@ -31,6 +34,7 @@ conditions=(
 ticks=$(getconf CLK_TCK)
 settle=${SETTLE:-10}
 jiffies() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+wakes() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
 
 results=$(mktemp)
 for round in $(seq 1 "$rounds"); do
@@ -53,14 +57,19 @@ for round in $(seq 1 "$rounds"); do
         # measured; on an emulated CPU they take several seconds.
         sleep "$settle"
         before=()
-        for window in "${windows[@]}"; do before+=($(jiffies "$window")); done
+        woken=()
+        for window in "${windows[@]}"; do
+            before+=($(jiffies "$window"))
+            woken+=($(wakes "$window"))
+        done
         sleep "$seconds"
         i=0
         for build in "$@"; do
             spent=$(($(jiffies "${windows[$i]}") - before[i]))
             percent=$(awk -v d="$spent" -v t="$ticks" -v s="$seconds" \
                 'BEGIN {printf "%.2f", 100 * d / t / s}')
-            echo "$round ${build%%=*} $label $percent" | tee -a "$results"
+            rate=$((($(wakes "${windows[$i]}") - woken[i]) / seconds))
+            echo "$round ${build%%=*} $label $percent $rate" | tee -a "$results"
             i=$((i + 1))
         done
         kill "${windows[@]}" "$boards_pid"
@@ -75,10 +84,12 @@ for build in "$@"; do
         awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}')
     for condition in "${conditions[@]}"; do
         read -r label _ <<<"$condition"
+        wakes=$(awk -v n="$name" -v c="$label" '$2 == n && $3 == c {print $5}' "$results" | sort -g |
+            awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}')
         awk -v n="$name" -v c="$label" '$2 == n && $3 == c {print $4}' "$results" | sort -g |
-            awk -v n="$name" -v c="$label" -v q="$quiet" '{v[NR] = $1; all = all " " $1}
+            awk -v n="$name" -v c="$label" -v q="$quiet" -v w="$wakes" '{v[NR] = $1; all = all " " $1}
                 END {m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-                     printf "%-6s %-10s %6.2f %%  x%.2f  (%s )\n", n, c, m, (q > 0 ? m / q : 0), all}'
+                     printf "%-6s %-10s %6.2f %%  x%.2f  %5d wakes/s  (%s )\n", n, c, m, (q > 0 ? m / q : 0), w, all}'
     done
 done
 rm -f "$results"

@@ -111,10 +111,11 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     // would never hand one over through it.
     const std::uint32_t request = std::max(kReadRequestLength, length);
     std::vector<std::uint8_t> buffer(request);
+    std::vector<ReportTime> arrivals;
     const auto start = env.now();
     // A reader that went away ends the monitor as Ctrl-C does.
     while (!env.interrupted() && env.out) {
-        const ReadResult read = board.link().ReadInputReports(buffer.data(), request);
+        const ReadResult read = board.link().ReadInputReports(buffer.data(), request, &arrivals);
         if (read.outcome == ReadOutcome::Failed) {
             complain(env.err, "monitor", "the board was lost");
             return ExitStatus::NoReply;
@@ -123,9 +124,16 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
             env.sleep(std::chrono::milliseconds(kPollIntervalMs));
             continue;
         }
-        const double seconds = std::chrono::duration<double>(env.now() - start).count();
+        const double readAt = std::chrono::duration<double>(env.now() - start).count();
         const std::uint32_t count = std::min(read.count, request);
-        for (std::uint32_t at = 0; at + length <= count; at += length) {
+        std::size_t index = 0;
+        for (std::uint32_t at = 0; at + length <= count; at += length, ++index) {
+            // Each report at its own arrival; the read's time where the
+            // backend could not tell it.
+            const double seconds =
+                index < arrivals.size()
+                    ? std::chrono::duration<double>(arrivals[index] - start).count()
+                    : readAt;
             if (const auto bytes = newestButtonBytes(buffer.data() + at, length, length))
                 log.take(*bytes, seconds);
         }

@@ -54,9 +54,15 @@ private:
 
 // kestro-demo's boards, which play on for as long as a command runs: the
 // monitor sees their buttons move and the second board leave.
+// Their reports arrive on the command's clock, as a board's do on the system's.
 struct DemoStack {
+    explicit DemoStack(std::function<ReportTime()> now)
+        : boards([&]() -> sim::SimPlatform& {
+              sim.now = std::move(now);
+              return sim;
+          }()) {}
     sim::SimPlatform sim;
-    sim::DemoBoards boards{sim};
+    sim::DemoBoards boards;
 };
 
 // What a command printed is only worth its exit status if it arrived.
@@ -90,7 +96,7 @@ int runKestroctl(const std::vector<std::string>& args, Environment& env) {
         return code(ExitStatus::Usage);
     }
     HidLogToStream log(invocation.debug || env.hidLog, env.err);
-    const auto demo = invocation.demo ? std::make_unique<DemoStack>() : nullptr;
+    const auto demo = invocation.demo ? std::make_unique<DemoStack>(env.now) : nullptr;
     // Every call to the board passes the log, whichever backend is below.
     LoggingHidPlatform logged(demo ? demo->sim : env.platform);
     auto sleep = env.sleep;

@@ -7,19 +7,37 @@ void PollLoop::fillBitMask() {
         bitMask[j] = static_cast<std::uint16_t>(1u << j);
 }
 
+ReadOutcome PollLoop::takeReports() {
+    // Reads come oldest first: the tick reads until it has the newest.
+    std::array<std::uint8_t, kReadRequestLength + 1> buffer{};
+    const std::uint32_t slot = link_.deviceCapabilities.InputReportByteLength;
+    std::optional<ButtonBytes> newest;
+    ReadOutcome outcome = ReadOutcome::NothingQueued;
+    for (int reads = 0; reads < kMaxReadsPerTick; ++reads) {
+        const ReadResult read = link_.ReadInputReports(buffer.data(), kReadRequestLength);
+        if (read.outcome != ReadOutcome::Reports) {
+            if (read.outcome == ReadOutcome::Failed)
+                outcome = ReadOutcome::Failed;
+            break;
+        }
+        outcome = ReadOutcome::Reports;
+        if (const auto bytes = newestButtonBytes(buffer.data(), read.count, slot))
+            newest = bytes;
+        // Room left over means nothing more was waiting.
+        if (slot == 0 || read.count + slot <= kReadRequestLength)
+            break;
+    }
+    if (newest)
+        showButtonBytes(*newest);
+    return outcome;
+}
+
 void PollLoop::PollDevice() {
     bool lost = false;
     if (link_.deviceDetected) {
-        std::array<std::uint8_t, kReadRequestLength + 1> buffer{};
-        const ReadResult read = link_.ReadInputReports(buffer.data(), kReadRequestLength);
-        if (read.outcome == ReadOutcome::Reports) {
-            const auto bytes = newestButtonBytes(buffer.data(), read.count,
-                                                 link_.deviceCapabilities.InputReportByteLength);
-            if (bytes)
-                showButtonBytes(*bytes);
-        }
+        const ReadOutcome outcome = takeReports();
         // An empty queue only means no button moved; the board is still there.
-        if (read.outcome != ReadOutcome::Failed && !session_.reconnectPending) {
+        if (outcome != ReadOutcome::Failed && !session_.reconnectPending) {
             view_.setPollInterval(kPollIntervalMs);
         } else {
             loseBoard();

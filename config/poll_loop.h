@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kestro {
@@ -17,6 +18,9 @@ namespace kestro {
 inline constexpr int kLastButtonByteEntries = 21;
 // Outside 0…255, so the first report paints every lamp.
 inline constexpr std::int16_t kNeverSeen = 999;
+// Reads of one tick at most: more than a board's whole queue holds, so that
+// a board sending faster than we read cannot keep a tick busy.
+inline constexpr int kMaxReadsPerTick = 32;
 
 // The window as the poll tick sees it.
 class PollView {
@@ -53,6 +57,8 @@ public:
     std::array<std::int16_t, kLastButtonByteEntries> lastButtonBytes{};
 
 private:
+    // Every report waiting, the newest shown; how the reads went.
+    ReadOutcome takeReports();
     void showButtonBytes(const ButtonBytes& bytes);
     void loseBoard();
     bool nothingToFind() const;

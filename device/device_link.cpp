@@ -226,14 +226,22 @@ void DeviceLink::CloseBoard() {
     }
 }
 
-ReadResult DeviceLink::ReadInputReports(std::uint8_t* buffer, std::uint32_t length) {
+ReadResult DeviceLink::ReadInputReports(std::uint8_t* buffer, std::uint32_t length,
+                                        std::vector<ReportTime>* arrivals) {
+    if (arrivals)
+        arrivals->clear();
     if (deviceCapabilities.InputReportByteLength > length)
         return readReportsTooLong();
     const ReadResult result =
-        platform_.readInputReports(readHandle, buffer, length, readOverlapped);
+        platform_.readInputReports(readHandle, buffer, length, readOverlapped, arrivals);
     lastResult = result.outcome == ReadOutcome::Reports;
     return result;
 }
+
+namespace {
+// More than the backends queue of reports that long.
+constexpr int kMaxTooLongReads = 64;
+} // namespace
 
 ReadResult DeviceLink::readReportsTooLong() {
     // The caller's buffer cannot take one report, and a read that fails
@@ -241,11 +249,19 @@ ReadResult DeviceLink::readReportsTooLong() {
     // reports are read all the same, so that a board that goes is still
     // noticed, and none is handed on: such a board shows no buttons.
     tooLongReports_.resize(deviceCapabilities.InputReportByteLength);
-    ReadResult result =
-        platform_.readInputReports(readHandle, tooLongReports_.data(),
-                                   deviceCapabilities.InputReportByteLength, readOverlapped);
-    lastResult = result.outcome == ReadOutcome::Reports;
-    if (result.outcome == ReadOutcome::Reports)
+    ReadResult result;
+    bool any = false;
+    // One report a read: all that wait are taken, so none piles up.
+    for (int reads = 0; reads < kMaxTooLongReads; ++reads) {
+        result = platform_.readInputReports(readHandle, tooLongReports_.data(),
+                                            deviceCapabilities.InputReportByteLength,
+                                            readOverlapped, nullptr);
+        if (result.outcome != ReadOutcome::Reports)
+            break;
+        any = true;
+    }
+    lastResult = any;
+    if (result.outcome != ReadOutcome::Failed)
         result = {ReadOutcome::NothingQueued, 0};
     return result;
 }

@@ -44,10 +44,12 @@ public:
     // not closed again.
     void CloseBoard();
 
-    // One non-blocking read of the queued input reports through readHandle.
+    // One non-blocking read of the queued input reports through readHandle,
+    // oldest first, with their arrival times when arrivals is given.
     // A board whose input report is longer than length is refused: it stays
     // open and its reads go on, but none of its reports is handed back.
-    ReadResult ReadInputReports(std::uint8_t* buffer, std::uint32_t length);
+    ReadResult ReadInputReports(std::uint8_t* buffer, std::uint32_t length,
+                                std::vector<ReportTime>* arrivals = nullptr);
 
     HidPlatform& platform() { return platform_; }
 

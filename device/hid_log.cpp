@@ -1,23 +1,39 @@
 #include "hid_log.h"
 
+#include <atomic>
+#include <mutex>
+
 namespace kestro {
 
 namespace {
+// Lines also come from the read threads of the backends: one at a time, and
+// none after the sink is switched off.
+std::mutex& sinkMutex() {
+    static std::mutex instance;
+    return instance;
+}
 HidLogSink& sink() {
     static HidLogSink instance;
+    return instance;
+}
+std::atomic<bool>& enabled() {
+    static std::atomic<bool> instance{false};
     return instance;
 }
 } // namespace
 
 void setHidLogSink(HidLogSink newSink) {
+    std::lock_guard lock(sinkMutex());
     sink() = std::move(newSink);
+    enabled() = static_cast<bool>(sink());
 }
 
 bool hidLogEnabled() {
-    return static_cast<bool>(sink());
+    return enabled();
 }
 
 void hidLog(std::string_view line) {
+    std::lock_guard lock(sinkMutex());
     if (sink())
         sink()(line);
 }

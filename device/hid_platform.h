@@ -3,9 +3,11 @@
 // link is written once against it so that it behaves the same on all of them.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kestro {
 
@@ -67,7 +69,15 @@ enum class ReadOutcome {
 struct ReadResult {
     ReadOutcome outcome = ReadOutcome::Failed;
     std::uint32_t count = 0; // bytes written into the buffer
+    // Reports the board sent before these that were dropped unread, because
+    // nobody read them before the backend's queue was full.
+    std::uint32_t lost = 0;
 };
+
+// When an input report arrived, as near as the backend can tell, on the
+// clock that never jumps.
+using ReportClock = std::chrono::steady_clock;
+using ReportTime = ReportClock::time_point;
 
 // One snapshot of the present HID interfaces; destroying it releases it.
 class HidDeviceSet {
@@ -124,10 +134,15 @@ public:
     // for its own. The buffer's contents after a failure mean nothing.
     virtual bool getFeature(HidHandle handle, std::uint8_t* buffer, std::uint32_t length) = 0;
 
-    // Never blocks. Reports come in the layout byte 0 = report ID (0 when the
-    // interface has none), then the report's data.
+    // Never blocks. Hands back the oldest reports that wait, whole and back
+    // to back, as many as fit in length; the others wait for the next call,
+    // so that reading until nothing is queued takes every report in order.
+    // Reports come in the layout byte 0 = report ID (0 when the interface
+    // has none), then the report's data. arrivals, when given, is cleared and
+    // then holds the arrival time of each report handed back, in order.
     virtual ReadResult readInputReports(HidHandle handle, std::uint8_t* buffer,
-                                        std::uint32_t length, Overlapped& overlapped) = 0;
+                                        std::uint32_t length, Overlapped& overlapped,
+                                        std::vector<ReportTime>* arrivals) = 0;
 
     virtual EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                                     bool initialState) = 0;

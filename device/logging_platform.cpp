@@ -132,9 +132,13 @@ bool LoggingHidPlatform::getFeature(HidHandle handle, std::uint8_t* buffer, std:
 }
 
 ReadResult LoggingHidPlatform::readInputReports(HidHandle handle, std::uint8_t* buffer,
-                                                std::uint32_t length, Overlapped& overlapped) {
-    const ReadResult result = inner_.readInputReports(handle, buffer, length, overlapped);
+                                                std::uint32_t length, Overlapped& overlapped,
+                                                std::vector<ReportTime>* arrivals) {
+    const ReadResult result = inner_.readInputReports(handle, buffer, length, overlapped, arrivals);
     if (hidLogEnabled()) {
+        if (result.lost != 0)
+            hidLog("input " + handleText(handle) + ": " + std::to_string(result.lost) +
+                   " reports lost unread");
         switch (result.outcome) {
         case ReadOutcome::Reports:
             hidLog("input " + handleText(handle) + " [" + std::to_string(result.count) + "] " +

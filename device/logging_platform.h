@@ -34,7 +34,7 @@ public:
     bool setFeature(HidHandle handle, const std::uint8_t* buffer, std::uint32_t length) override;
     bool getFeature(HidHandle handle, std::uint8_t* buffer, std::uint32_t length) override;
     ReadResult readInputReports(HidHandle handle, std::uint8_t* buffer, std::uint32_t length,
-                                Overlapped& overlapped) override;
+                                Overlapped& overlapped, std::vector<ReportTime>* arrivals) override;
     EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                             bool initialState) override;
 

@@ -15,25 +15,24 @@
 namespace kestro::linux_hid {
 
 namespace {
-// What the ring may hold: more than any caller reads at once (the poll loop
-// asks for 1000 bytes), little enough per open board.
-constexpr std::uint32_t kRingBytes = 16384;
 // Reports one drain takes at most: the most a HID driver queues, so that a
 // board sending faster than we read cannot keep a call busy.
 constexpr int kMaxReadsPerDrain = 512;
 // Reports asked for with one readv: hidraw hands over one report per read,
 // and the kernel reads a vector one entry at a time until an entry comes
 // back short, so a board that streams is drained with one call, not one per
-// report. hidraw keeps 64 reports per open node.
+// report. hidraw keeps 63 reports per open node.
 constexpr std::uint32_t kReportsPerCall = 64;
 } // namespace
 
 InputChannel::InputChannel(int fd, std::uint32_t slot, bool numbered, bool drainInBackground)
-    : fd_(fd), numbered_(numbered), ring_(slot, kRingBytes / std::max<std::uint32_t>(slot, 1)),
+    : fd_(fd), numbered_(numbered),
+      ring_(slot, kQueuedReportBytes / std::max<std::uint32_t>(slot, 1)),
       // Unnumbered reports come without the ID byte the ring keeps for them.
-      reportLength_(numbered ? ring_.slot() : std::max<std::uint32_t>(ring_.slot() - 1, 1)) {
+      reportLength_(numbered ? ring_.slot() : std::max<std::uint32_t>(ring_.slot() - 1, 1)),
+      previous_(ring_.slot(), 0) {
     const std::uint32_t perCall =
-        std::clamp<std::uint32_t>(kRingBytes / reportLength_, 1, kReportsPerCall);
+        std::clamp<std::uint32_t>(kQueuedReportBytes / reportLength_, 1, kReportsPerCall);
     scratch_.assign(std::size_t{perCall} * reportLength_, 0);
     for (std::uint32_t i = 0; i < perCall; ++i)
         batch_.push_back(iovec{scratch_.data() + std::size_t{i} * reportLength_, reportLength_});
@@ -78,6 +77,8 @@ void InputChannel::closeThreadDescriptors() {
 
 void InputChannel::look() {
     const std::uint64_t before = arrived_;
+    const std::uint64_t repeatedBefore = repeated_;
+    lookTime_ = ReportClock::now();
     for (int taken = 0; taken < kMaxReadsPerDrain && !failed_;) {
         const auto wanted =
             std::min<int>(static_cast<int>(batch_.size()), kMaxReadsPerDrain - taken);
@@ -86,13 +87,30 @@ void InputChannel::look() {
         if (!batch.more)
             break;
     }
-    const auto wait = pace_.afterLook(DrainPace::Clock::now(), arrived_ - before);
-    if (wait && timer_ >= 0) {
-        itimerspec due{};
+    const std::uint64_t taken = arrived_ - before;
+    stampArrivals(taken);
+    const auto wait = pace_.afterLook(lookTime_, taken, repeated_ - repeatedBefore);
+    if (timer_ < 0 || (!wait && !timerArmed_))
+        return;
+    // Watched again: the timer is not wanted until the board streams.
+    itimerspec due{};
+    if (wait) {
         due.it_value.tv_sec = static_cast<time_t>(wait->count() / 1000);
         due.it_value.tv_nsec = static_cast<long>(wait->count() % 1000) * 1000000L;
-        timerArmed_ = ::timerfd_settime(timer_, 0, &due, nullptr) == 0;
     }
+    timerArmed_ = ::timerfd_settime(timer_, 0, &due, nullptr) == 0 && wait.has_value();
+}
+
+void InputChannel::stampArrivals(std::uint64_t taken) {
+    // Every report was kept at the time the read that took it returned; a
+    // batch from a board that streams is known better, spread since the
+    // previous look.
+    if (taken < 2 || !pace_.batched())
+        return;
+    const auto kept = std::min<std::uint64_t>(taken, ring_.size());
+    for (std::uint64_t back = 0; back < kept; ++back)
+        ring_.setArrival(static_cast<std::uint32_t>(back),
+                         pace_.arrival(lookTime_, taken - 1 - back, taken));
 }
 
 InputChannel::Batch InputChannel::readBatch(int wanted) {
@@ -101,6 +119,8 @@ InputChannel::Batch InputChannel::readBatch(int wanted) {
         n = vectored_ ? ::readv(fd_, batch_.data(), wanted)
                       : ::read(fd_, scratch_.data(), reportLength_);
     } while (n < 0 && errno == EINTR);
+    // What the read handed over had arrived by the time it returned.
+    lookTime_ = ReportClock::now();
     if (n < 0 && errno == EINVAL && vectored_) {
         // A kernel that reads no vectors from the node: one report a call.
         vectored_ = false;
@@ -132,7 +152,13 @@ void InputChannel::keep(const std::uint8_t* report, std::size_t length) {
         std::memcpy(slot, report, std::min<std::size_t>(length, ring_.slot()));
     else
         std::memcpy(slot + 1, report, std::min<std::size_t>(length, ring_.slot() - 1));
-    ring_.commit();
+    // A board that streams mostly repeats itself; one that reports on change
+    // never does.
+    if (std::equal(slot, slot + ring_.slot(), previous_.begin()))
+        ++repeated_;
+    else
+        std::copy(slot, slot + ring_.slot(), previous_.begin());
+    ring_.commit(lookTime_);
     ++arrived_;
 }
 
@@ -143,9 +169,10 @@ void InputChannel::run() {
         bool watchNode = false;
         {
             std::lock_guard lock(mutex_);
-            // While reports flow, the timer says when the queue needs a look;
-            // a node that ran dry is watched for its first report instead.
-            watchNode = !timerArmed_;
+            // A board that reports on change is watched, so that each report
+            // is taken, and timed, as it arrives; one that streams is looked
+            // at when the timer says its queue needs it.
+            watchNode = !pace_.batched();
         }
         // Left out, not merely asked for no events: hidraw wakes every poller
         // of the node at each report, whatever it asked for.
@@ -173,14 +200,18 @@ void InputChannel::run() {
     }
 }
 
-ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length) {
+ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length,
+                              std::vector<ReportTime>* arrivals) {
+    if (arrivals)
+        arrivals->clear();
     if (buffer == nullptr || length < ring_.slot())
         return {ReadOutcome::Failed, 0};
     std::lock_guard lock(mutex_);
     look();
+    const std::uint32_t lost = ring_.takeLost();
     if (!ring_.empty())
-        return {ReadOutcome::Reports, ring_.takeNewest(buffer, length)};
-    return {failed_ ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0};
+        return {ReadOutcome::Reports, ring_.takeOldest(buffer, length, arrivals), lost};
+    return {failed_ ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0, lost};
 }
 
 } // namespace kestro::linux_hid

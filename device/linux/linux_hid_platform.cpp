@@ -369,12 +369,16 @@ bool LinuxHidPlatform::getFeature(HidHandle handle, std::uint8_t* buffer, std::u
 }
 
 ReadResult LinuxHidPlatform::readInputReports(HidHandle handle, std::uint8_t* buffer,
-                                              std::uint32_t length, Overlapped& /*overlapped*/) {
+                                              std::uint32_t length, Overlapped& /*overlapped*/,
+                                              std::vector<ReportTime>* arrivals) {
     std::lock_guard lock(mutex_);
     OpenInterface* open = find(handle);
-    if (open == nullptr || !open->input)
+    if (open == nullptr || !open->input) {
+        if (arrivals)
+            arrivals->clear();
         return {ReadOutcome::Failed, 0};
-    return open->input->read(buffer, length);
+    }
+    return open->input->read(buffer, length, arrivals);
 }
 
 EventHandle LinuxHidPlatform::createEvent(const SecurityAttributes& /*security*/,

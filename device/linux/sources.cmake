@@ -4,7 +4,6 @@ target_sources(kestro_device PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/input_channel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/linux_hid_platform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/report_descriptor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/report_ring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sysfs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/system_platform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/udev_walk.cpp

@@ -65,8 +65,9 @@ Board& SimPlatform::board(DeviceId id) {
     return devices_.at(id).board;
 }
 
-void SimPlatform::queueInputReport(DeviceId id, std::vector<std::uint8_t> report) {
-    board(id).inputReports.push_back(std::move(report));
+void SimPlatform::queueInputReport(DeviceId id, std::vector<std::uint8_t> report,
+                                   std::optional<ReportTime> arrived) {
+    board(id).inputReports.push_back({std::move(report), arrived ? *arrived : now()});
 }
 
 std::unique_ptr<HidDeviceSet> SimPlatform::presentInterfaces() {
@@ -236,37 +237,36 @@ bool SimPlatform::getFeature(HidHandle handle, std::uint8_t* buffer, std::uint32
 }
 
 ReadResult SimPlatform::readInputReports(HidHandle handle, std::uint8_t* buffer,
-                                         std::uint32_t length, Overlapped&) {
+                                         std::uint32_t length, Overlapped&,
+                                         std::vector<ReportTime>* arrivals) {
+    if (arrivals)
+        arrivals->clear();
     Board* board = attached(handle);
     if (!board || board->fail.read)
         return {ReadOutcome::Failed, 0};
     auto it = handles_.find(handle);
     if (it->second.mode != OpenMode::Overlapped)
         return {ReadOutcome::Failed, 0};
-    if (board->inputReports.empty())
-        return {ReadOutcome::NothingQueued, 0};
-    // Whole reports only, the newest that fit, newest last, as both real
-    // backends give them; what is older goes with them, as it would have
-    // been read and passed over.
     const std::uint32_t slot = board->caps.InputReportByteLength;
-    if (slot == 0)
+    if (board->inputReports.empty() || slot == 0)
         return {ReadOutcome::NothingQueued, 0};
     // A buffer that cannot take one report fails the read, as ReadFile and
     // a hidraw read do.
     if (slot > length)
         return {ReadOutcome::Failed, 0};
+    // Whole reports only, the oldest that fit, as both real backends give
+    // them; the rest wait for the next read.
     const std::size_t fit = std::min<std::size_t>(length / slot, board->inputReports.size());
-    board->inputReports.erase(board->inputReports.begin(),
-                              board->inputReports.end() - static_cast<std::ptrdiff_t>(fit));
     std::uint32_t count = 0;
-    for (std::vector<std::uint8_t>& report : board->inputReports) {
-        report.resize(slot, 0);
-        std::memcpy(buffer + count, report.data(), slot);
+    for (std::size_t i = 0; i < fit; ++i) {
+        QueuedReport& report = board->inputReports.front();
+        report.bytes.resize(slot, 0);
+        std::memcpy(buffer + count, report.bytes.data(), slot);
         count += slot;
+        if (arrivals)
+            arrivals->push_back(report.arrived);
+        board->inputReports.pop_front();
     }
-    board->inputReports.clear();
-    if (count == 0)
-        return {ReadOutcome::NothingQueued, 0};
     return {ReadOutcome::Reports, count};
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ struct Failures {
     bool writeSetting = false; // only the requests that write a setting fail
 };
 
+// An input report waiting to be read, with when it arrived.
+struct QueuedReport {
+    std::vector<std::uint8_t> bytes; // report ID first
+    ReportTime arrived;
+};
+
 struct Board {
     std::uint16_t vendorId = KESTRO_VENDOR_ID;
     std::uint16_t productId = 0x1140;
@@ -44,8 +51,8 @@ struct Board {
     std::u16string manufacturer = u"Kestro";
     std::u16string product = u"Kestro 128";
     HidCaps caps{17, 0, 65};
-    // Whole reports, report ID first, oldest first.
-    std::deque<std::vector<std::uint8_t>> inputReports;
+    // Whole reports, oldest first.
+    std::deque<QueuedReport> inputReports;
     Firmware firmware;
     Failures fail;
     // What the system shows of the node, e.g. for the permission hint.
@@ -85,7 +92,11 @@ public:
     // Counts plugs and unplugs, for the simulator's hot-plug monitor.
     int plugEvents() const { return plugEvents_; }
     Board& board(DeviceId id);
-    void queueInputReport(DeviceId id, std::vector<std::uint8_t> report);
+    // When a report queued without a time arrives.
+    std::function<ReportTime()> now = [] { return ReportClock::now(); };
+    // The report arrives now, or at the time given.
+    void queueInputReport(DeviceId id, std::vector<std::uint8_t> report,
+                          std::optional<ReportTime> arrived = std::nullopt);
 
     // Resource bookkeeping, to prove that nothing leaks.
     struct Counters {
@@ -123,7 +134,7 @@ public:
     bool setFeature(HidHandle handle, const std::uint8_t* buffer, std::uint32_t length) override;
     bool getFeature(HidHandle handle, std::uint8_t* buffer, std::uint32_t length) override;
     ReadResult readInputReports(HidHandle handle, std::uint8_t* buffer, std::uint32_t length,
-                                Overlapped& overlapped) override;
+                                Overlapped& overlapped, std::vector<ReportTime>* arrivals) override;
     EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                             bool initialState) override;
 

@@ -8,6 +8,13 @@ namespace kestro::windows_hid {
 
 OverlappedPort::OverlappedPort(HANDLE file, HANDLE event) : file_(file) {
     overlapped_.hEvent = event;
+    // Manual reset: once set, every later wait ends at once too.
+    stop_ = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+}
+
+OverlappedPort::~OverlappedPort() {
+    if (stop_ != nullptr)
+        ::CloseHandle(stop_);
 }
 
 PortResult OverlappedPort::failed(const char* call) {
@@ -36,6 +43,24 @@ PortResult OverlappedPort::poll() {
     if (::GetLastError() == ERROR_IO_INCOMPLETE)
         return {PortStatus::Pending, 0};
     return failed("GetOverlappedResult");
+}
+
+PortResult OverlappedPort::wait() {
+    if (stop_ == nullptr)
+        return {PortStatus::Pending, 0};
+    // Without an event of its own the read signals the file handle.
+    HANDLE events[2] = {overlapped_.hEvent != nullptr ? overlapped_.hEvent : file_, stop_};
+    const DWORD woken = ::WaitForMultipleObjects(2, events, FALSE, INFINITE);
+    if (woken == WAIT_OBJECT_0)
+        return poll();
+    if (woken == WAIT_OBJECT_0 + 1)
+        return {PortStatus::Pending, 0};
+    return failed("WaitForMultipleObjects");
+}
+
+void OverlappedPort::interrupt() {
+    if (stop_ != nullptr)
+        ::SetEvent(stop_);
 }
 
 void OverlappedPort::cancelAndWait() {

@@ -2,94 +2,132 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 
 namespace kestro::windows_hid {
 
-ReadChannel::ReadChannel(ReadPort& port, std::uint32_t reportLength)
-    : port_(port), reportLength_(std::max<std::uint32_t>(reportLength, 1)), slot_(reportLength_) {}
+ReadChannel::ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground)
+    : port_(port), reportLength_(std::max<std::uint32_t>(reportLength, 1)), slot_(reportLength_),
+      ring_(reportLength_, std::max<std::uint32_t>(kQueuedReportBytes / reportLength_, 1)) {
+    if (!inBackground)
+        return;
+    try {
+        thread_ = std::thread([this] { run(); });
+        background_ = true;
+    } catch (const std::system_error&) {
+        // Each call then takes what completed since the last.
+    }
+}
 
 ReadChannel::~ReadChannel() {
     shutdown();
 }
 
 void ReadChannel::shutdown() {
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        port_.interrupt();
+        thread_.join();
+    }
+    std::lock_guard lock(mutex_);
     if (!pending_)
         return;
     port_.cancelAndWait();
     pending_ = false;
 }
 
-void ReadChannel::keep(std::uint32_t bytes, std::uint32_t capacity) {
+bool ReadChannel::outstanding() const {
+    std::lock_guard lock(mutex_);
+    return pending_;
+}
+
+void ReadChannel::keep(std::uint32_t bytes) {
     if (bytes == 0)
         return;
-    std::uint32_t at = 0;
-    if (ringCount_ < capacity) {
-        at = (ringStart_ + ringCount_) % capacity;
-        ++ringCount_;
-    } else {
-        // Full: the oldest report makes room.
-        at = ringStart_;
-        ringStart_ = (ringStart_ + 1) % capacity;
-    }
-    std::uint8_t* out = ring_.data() + static_cast<std::size_t>(at) * reportLength_;
     // A driver that hands out less than a whole report leaves the rest zero,
     // so every report keeps its place at a multiple of the report length.
-    const std::uint32_t used = std::min(bytes, reportLength_);
-    std::memcpy(out, slot_.data(), used);
-    std::memset(out + used, 0, reportLength_ - used);
+    std::memcpy(ring_.nextSlot(), slot_.data(), std::min(bytes, reportLength_));
+    ring_.commit(ReportClock::now());
 }
 
-ReadResult ReadChannel::deliver(std::uint8_t* buffer, std::uint32_t capacity) {
-    for (std::uint32_t i = 0; i < ringCount_; ++i) {
-        const std::uint32_t from = (ringStart_ + i) % capacity;
-        std::memcpy(buffer + static_cast<std::size_t>(i) * reportLength_,
-                    ring_.data() + static_cast<std::size_t>(from) * reportLength_, reportLength_);
-    }
-    return {ReadOutcome::Reports, ringCount_ * reportLength_};
-}
-
-ReadResult ReadChannel::read(std::uint8_t* buffer, std::uint32_t length) {
-    if (failureOwed_) {
-        failureOwed_ = false;
-        return {ReadOutcome::Failed, 0};
-    }
-    // Less than one report of room is the caller's fault; the driver would
-    // refuse such a read as well.
-    const std::uint32_t capacity = buffer == nullptr ? 0 : length / reportLength_;
-    if (capacity == 0)
-        return {ReadOutcome::Failed, 0};
-    ring_.resize(static_cast<std::size_t>(capacity) * reportLength_);
-    ringStart_ = 0;
-    ringCount_ = 0;
-
-    bool failed = false;
+bool ReadChannel::collect() {
     if (pending_) {
         const PortResult earlier = port_.poll();
         if (earlier.status == PortStatus::Pending)
-            return {ReadOutcome::NothingQueued, 0};
+            return true;
         pending_ = false;
         if (earlier.status == PortStatus::Failed)
-            return {ReadOutcome::Failed, 0};
-        keep(earlier.bytes, capacity);
+            return false;
+        keep(earlier.bytes);
     }
     for (std::uint32_t reads = 0; reads < kMaxReadsPerCall; ++reads) {
         const PortResult next = port_.start(slot_.data(), reportLength_);
         if (next.status == PortStatus::Pending) {
             pending_ = true;
-            break;
+            return true;
         }
-        if (next.status == PortStatus::Failed) {
-            failed = true;
-            break;
-        }
-        keep(next.bytes, capacity);
+        if (next.status == PortStatus::Failed)
+            return false;
+        keep(next.bytes);
     }
+    return true;
+}
 
-    if (ringCount_ > 0) {
-        failureOwed_ = failed;
-        return deliver(buffer, capacity);
+void ReadChannel::run() {
+    // The port and the slot are this thread's while it runs; the lock guards
+    // the ring and the flags the caller reads.
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_)
+                return;
+        }
+        PortResult done = port_.start(slot_.data(), reportLength_);
+        while (done.status == PortStatus::Pending) {
+            {
+                std::lock_guard lock(mutex_);
+                pending_ = true;
+                // The read stays outstanding: shutdown cancels it.
+                if (stopping_)
+                    return;
+            }
+            done = port_.wait();
+        }
+        std::lock_guard lock(mutex_);
+        pending_ = false;
+        if (done.status == PortStatus::Failed) {
+            failureOwed_ = true;
+            return;
+        }
+        // Timed as the read completed: a report that waited in the driver's
+        // queue did so only while this thread was busy.
+        keep(done.bytes);
     }
-    return {failed ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0};
+}
+
+ReadResult ReadChannel::read(std::uint8_t* buffer, std::uint32_t length,
+                             std::vector<ReportTime>* arrivals) {
+    if (arrivals)
+        arrivals->clear();
+    // Less than one report of room is the caller's fault; the driver would
+    // refuse such a read as well.
+    if (buffer == nullptr || length < reportLength_)
+        return {ReadOutcome::Failed, 0};
+    std::lock_guard lock(mutex_);
+    if (!background_ && !failureOwed_ && !collect())
+        failureOwed_ = true;
+    const std::uint32_t lost = ring_.takeLost();
+    if (!ring_.empty())
+        return {ReadOutcome::Reports, ring_.takeOldest(buffer, length, arrivals), lost};
+    if (failureOwed_) {
+        // The thread has ended for good; without it the next call asks again.
+        failureOwed_ = background_;
+        return {ReadOutcome::Failed, 0, lost};
+    }
+    return {ReadOutcome::NothingQueued, 0, lost};
 }
 
 } // namespace kestro::windows_hid

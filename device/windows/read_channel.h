@@ -4,11 +4,19 @@
 // finds nothing queued stays outstanding and later completes into the memory
 // it was given. So the channel owns that memory for as long as its read can
 // complete, and the caller only ever sees copies of finished reports.
+//
+// In the background, a thread of the channel's own keeps a read outstanding
+// at all times and waits for it: each report is taken, and timed, when its
+// read completes, and the driver's queue never fills while the window is
+// busy. Without it, each call takes what completed since the last.
 #pragma once
 
 #include "hid_platform.h"
+#include "report_ring.h"
 
 #include <cstdint>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace kestro::windows_hid {
@@ -25,7 +33,7 @@ struct PortResult {
     std::uint32_t bytes = 0;
 };
 
-// The three things the channel asks of the system.
+// What the channel asks of the system.
 class ReadPort {
 public:
     virtual ~ReadPort() = default;
@@ -33,6 +41,11 @@ public:
     virtual PortResult start(std::uint8_t* slot, std::uint32_t size) = 0;
     // Whether the outstanding read has finished, without waiting.
     virtual PortResult poll() = 0;
+    // Waits until the outstanding read has finished, or until interrupt()
+    // is called (then Pending, also for every wait after it).
+    virtual PortResult wait() = 0;
+    // Ends a wait under way, from any thread.
+    virtual void interrupt() = 0;
     // Cancels the outstanding read and returns only once the driver is done
     // with the slot.
     virtual void cancelAndWait() = 0;
@@ -45,38 +58,47 @@ public:
     // a call busy.
     static constexpr std::uint32_t kMaxReadsPerCall = 512;
 
-    ReadChannel(ReadPort& port, std::uint32_t reportLength);
+    // inBackground: the channel's own thread reads, as long as it could be
+    // started.
+    ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground = false);
     ~ReadChannel();
     ReadChannel(const ReadChannel&) = delete;
     ReadChannel& operator=(const ReadChannel&) = delete;
 
     // Takes what finished since the last call and everything queued now, and
-    // hands back the newest whole reports that fit in length bytes, back to
-    // back, newest last. Never waits.
-    ReadResult read(std::uint8_t* buffer, std::uint32_t length);
-    // Ends an outstanding read; the slot may be released afterwards.
+    // hands back the oldest whole reports that fit in length bytes, back to
+    // back, with their arrival times; the rest wait for the next call. Never
+    // waits.
+    ReadResult read(std::uint8_t* buffer, std::uint32_t length, std::vector<ReportTime>* arrivals);
+    // Ends the thread and an outstanding read; the slot may be released
+    // afterwards.
     void shutdown();
-    bool outstanding() const { return pending_; }
+    bool outstanding() const;
 
 private:
-    // Keeps the report now in the slot among the newest that fit.
-    void keep(std::uint32_t bytes, std::uint32_t capacity);
-    ReadResult deliver(std::uint8_t* buffer, std::uint32_t capacity);
+    // Keeps the report now in the slot, arrived now; under mutex_.
+    void keep(std::uint32_t bytes);
+    // Moves what the driver finished or holds into the ring; false when the
+    // interface failed. Under mutex_.
+    bool collect();
+    void run();
 
     ReadPort& port_;
     const std::uint32_t reportLength_;
     // Where the driver writes; allocated once, so its address never moves
     // while a read is outstanding.
     std::vector<std::uint8_t> slot_;
-    // The newest reports of this call, reportLength_ bytes each, oldest at
-    // ringStart_.
-    std::vector<std::uint8_t> ring_;
-    std::uint32_t ringStart_ = 0;
-    std::uint32_t ringCount_ = 0;
+    // Reports taken from the driver that nobody has read yet.
+    ReportRing ring_;
     bool pending_ = false;
-    // Reports came first and then the read failed: the failure is owed to
-    // the next call, so that what the board sent last is not lost.
+    // The read failed after reports came: the failure is owed to the call
+    // that finds the ring empty, so that what the board sent last is not lost.
     bool failureOwed_ = false;
+    bool stopping_ = false;
+    // A thread of the channel's reads; after shutdown nothing does.
+    bool background_ = false;
+    mutable std::mutex mutex_;
+    std::thread thread_; // last: it uses everything above
 };
 
 } // namespace kestro::windows_hid

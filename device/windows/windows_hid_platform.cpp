@@ -20,6 +20,9 @@ constexpr DWORD kMaxDetailSize = 64 * 1024;
 // No board takes a second to refuse a request: one that failed after so
 // long ran into the driver's own timeout.
 constexpr DWORD kGivenUpAfterMs = 1000;
+// The most input reports the HID class driver keeps per handle (Windows XP
+// and later); half a second at 1 kHz.
+constexpr ULONG kInputBuffers = 512;
 
 SECURITY_ATTRIBUTES toWin32(const SecurityAttributes& security) {
     SECURITY_ATTRIBUTES attributes{};
@@ -138,6 +141,10 @@ HidHandle WindowsHidPlatform::open(const std::string& path, OpenMode mode,
         logError("CreateFileA " + path);
         return kNoHandle;
     }
+    // The driver queues 32 reports per handle unless told otherwise, and drops
+    // the oldest beyond them: as many as it allows, for a read handle.
+    if (mode == OpenMode::Overlapped && !::HidD_SetNumInputBuffers(file, kInputBuffers))
+        logError("HidD_SetNumInputBuffers " + std::to_string(kInputBuffers));
     auto open = std::make_unique<OpenHandle>();
     open->file = file;
     open->mode = mode;
@@ -369,13 +376,17 @@ windows_hid::ReadChannel* WindowsHidPlatform::channelOf(OpenHandle& open, EventH
     }
     open.port =
         std::make_unique<windows_hid::OverlappedPort>(open.file, reinterpret_cast<HANDLE>(event));
-    open.channel =
-        std::make_unique<windows_hid::ReadChannel>(*open.port, caps.InputReportByteLength);
+    // A thread of the channel's own takes each report as its read completes.
+    open.channel = std::make_unique<windows_hid::ReadChannel>(
+        *open.port, caps.InputReportByteLength, open.port->interruptible());
     return open.channel.get();
 }
 
 ReadResult WindowsHidPlatform::readInputReports(HidHandle handle, std::uint8_t* buffer,
-                                                std::uint32_t length, Overlapped& overlapped) {
+                                                std::uint32_t length, Overlapped& overlapped,
+                                                std::vector<ReportTime>* arrivals) {
+    if (arrivals)
+        arrivals->clear();
     std::lock_guard lock(mutex_);
     OpenHandle* open = find(handle);
     // A read on a synchronous handle would wait for the next report.
@@ -384,7 +395,7 @@ ReadResult WindowsHidPlatform::readInputReports(HidHandle handle, std::uint8_t* 
     windows_hid::ReadChannel* channel = channelOf(*open, overlapped.hEvent);
     if (channel == nullptr)
         return {ReadOutcome::Failed, 0};
-    return channel->read(buffer, length);
+    return channel->read(buffer, length, arrivals);
 }
 
 EventHandle WindowsHidPlatform::createEvent(const SecurityAttributes& security, bool manualReset,

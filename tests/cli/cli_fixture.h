@@ -25,6 +25,10 @@ class CliTest : public ::testing::Test {
 protected:
     using Frames = std::vector<std::vector<std::uint8_t>>;
 
+    CliTest() {
+        platform.now = [this] { return now; };
+    }
+
     // Each sleep of the monitor is one poll: onPoll(n) runs at the n-th, and
     // the monitor is interrupted after `polls` of them.
     CliRun run(const std::vector<std::string>& args, const std::string& input = "") {
@@ -34,7 +38,6 @@ protected:
             out.setstate(std::ios::badbit);
         std::istringstream in(input);
         int slept = 0;
-        auto now = std::chrono::steady_clock::time_point{};
         cli::Environment env{
             platform,
             out,
@@ -53,6 +56,8 @@ protected:
         };
         CliRun result;
         result.status = cli::runKestroctl(args, env);
+        // Reports queued for the next run arrive at its start.
+        now = {};
         result.out = out.str();
         result.err = err.str();
         EXPECT_EQ(platform.openHandles(), 0) << "kestroctl left a handle open";
@@ -87,6 +92,8 @@ protected:
     }
 
     sim::SimPlatform platform;
+    // The command's clock, on which the simulated reports arrive too.
+    std::chrono::steady_clock::time_point now{};
     int polls = 0;
     // Standard output as a closed pipe or a full disk leaves it.
     bool outputFails = false;

@@ -210,8 +210,8 @@ TEST_F(CliTest, MonitorPrintsTheHeldButtonsThenEachChange) {
                 platform.queueInputReport(id, sim::buttonReport({0x04}));
             } else if (poll == 2) {
                 sim::Board& board = platform.board(id);
-                board.inputReports.push_back(sim::buttonReport({}));
-                board.inputReports.back()[16] = 0x80;
+                board.inputReports.push_back({sim::buttonReport({}), platform.now()});
+                board.inputReports.back().bytes[16] = 0x80;
             }
         };
         polls = 3;

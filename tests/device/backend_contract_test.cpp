@@ -48,8 +48,9 @@ protected:
 
     ReadResult read(HidHandle handle, Bytes& got) {
         got.assign(1000, 0xEE);
-        const ReadResult result = platform.readInputReports(
-            handle, got.data(), static_cast<std::uint32_t>(got.size()), bench->overlapped());
+        const ReadResult result =
+            platform.readInputReports(handle, got.data(), static_cast<std::uint32_t>(got.size()),
+                                      bench->overlapped(), &arrivals);
         got.resize(result.count);
         return result;
     }
@@ -61,6 +62,8 @@ protected:
 
     std::unique_ptr<ContractBench> bench = makeContractBench();
     HidPlatform& platform = bench->platform();
+    // The arrival times of the last read's reports.
+    std::vector<ReportTime> arrivals;
     SecurityAttributes security{12, nullptr, -1};
 };
 
@@ -183,15 +186,22 @@ TEST_P(BackendContract, ReadsNothingThenEachReportInOrderThenFailsOnceUnplugged)
     EXPECT_EQ(got, Bytes{0} + one);
 
     Bytes three;
+    const ReportTime sent = ReportClock::now();
     for (std::uint8_t r = 1; r <= 3; ++r) {
         const Bytes report(16, static_cast<std::uint8_t>(0x10 * r));
         ASSERT_TRUE(board->input(report));
         three = three + Bytes{0} + report;
     }
-    // All three queued before one read takes them, back to back, in order.
+    // All three queued before one read takes them, back to back, in order,
+    // each with a time between its sending and the read.
     std::this_thread::sleep_for(bench->queueing());
     ASSERT_EQ(read(reader, got).outcome, ReadOutcome::Reports);
+    const ReportTime readAt = ReportClock::now();
     EXPECT_EQ(got, three);
+    ASSERT_EQ(arrivals.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(arrivals.begin(), arrivals.end()));
+    EXPECT_GE(arrivals.front(), sent);
+    EXPECT_LE(arrivals.back(), readAt);
     EXPECT_EQ(read(reader, got).outcome, ReadOutcome::NothingQueued);
 
     ASSERT_TRUE(board->unplug());

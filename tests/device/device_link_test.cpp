@@ -217,17 +217,23 @@ TEST_F(DeviceLinkTest, ReopeningReusesTheReadEventAndLeaksNothing) {
     expectNothingOpen();
 }
 
-TEST_F(DeviceLinkTest, AReadHandsBackTheNewestReportsThatFit) {
+TEST_F(DeviceLinkTest, ReadsHandBackEveryReportInTheOrderItCame) {
     const auto id = platform.plug(saneBoard());
     ASSERT_TRUE(scanAndFind());
     for (int n = 0; n < 100; ++n)
-        platform.queueInputReport(id, sim::buttonReport({static_cast<std::uint8_t>(n)}));
+        platform.queueInputReport(id, sim::buttonReport({static_cast<std::uint8_t>(n)}),
+                                  ReportTime(std::chrono::milliseconds(n)));
     std::vector<std::uint8_t> buffer(1000);
-    const ReadResult read = link.ReadInputReports(buffer.data(), 1000);
-    ASSERT_EQ(read.outcome, ReadOutcome::Reports);
-    ASSERT_EQ(read.count, 58u * 17u);
-    EXPECT_EQ(buffer[1], 42);
-    EXPECT_EQ(buffer[read.count - 16], 99);
+    std::vector<ReportTime> arrivals;
+    for (const auto& [first, last] : {std::pair{0, 57}, std::pair{58, 99}}) {
+        const ReadResult read = link.ReadInputReports(buffer.data(), 1000, &arrivals);
+        ASSERT_EQ(read.outcome, ReadOutcome::Reports);
+        ASSERT_EQ(read.count, (last - first + 1) * 17u);
+        EXPECT_EQ(buffer[1], first);
+        EXPECT_EQ(buffer[read.count - 16], last);
+        ASSERT_EQ(arrivals.size(), static_cast<std::size_t>(last - first + 1));
+        EXPECT_EQ(arrivals.back(), ReportTime(std::chrono::milliseconds(last)));
+    }
     EXPECT_EQ(link.ReadInputReports(buffer.data(), 1000).outcome, ReadOutcome::NothingQueued);
 }
 

@@ -43,7 +43,7 @@ TEST_F(LoggingPlatformTest, LogsReportsInHexBothWays) {
     const HidHandle reader = platform.open(sim::SimPlatform::pathOf(id), OpenMode::Overlapped, {});
     std::uint8_t buffer[1000];
     Overlapped overlapped;
-    platform.readInputReports(reader, buffer, sizeof buffer, overlapped);
+    platform.readInputReports(reader, buffer, sizeof buffer, overlapped, nullptr);
     EXPECT_TRUE(logged("[17] 00 81 00"));
 
     platform.close(handle);

@@ -340,7 +340,10 @@ bool FuzzPlatform::getFeature(HidHandle handle, std::uint8_t* buffer, std::uint3
 }
 
 ReadResult FuzzPlatform::readInputReports(HidHandle handle, std::uint8_t* buffer,
-                                          std::uint32_t length, Overlapped& overlapped) {
+                                          std::uint32_t length, Overlapped& overlapped,
+                                          std::vector<ReportTime>* arrivals) {
+    if (arrivals)
+        arrivals->clear();
     // A board whose reports outgrow the window's read is read a whole report
     // at a time instead; never less than the window asks.
     require(length >= kReadRequestLength, "an input read asked for less than a window's read");
@@ -372,7 +375,13 @@ ReadResult FuzzPlatform::readInputReports(HidHandle handle, std::uint8_t* buffer
         break;
     }
     fill(buffer, count);
-    return {ReadOutcome::Reports, count};
+    if (arrivals) {
+        // Times out of order or fewer than the reports: a caller must cope.
+        const ReportTime now = ReportClock::now();
+        for (std::uint32_t i = in_.below(count + 1); i > 0; i /= 2)
+            arrivals->push_back(now - std::chrono::milliseconds(in_.below(100)));
+    }
+    return {ReadOutcome::Reports, count, in_.below(3)};
 }
 
 EventHandle FuzzPlatform::createEvent(const SecurityAttributes&, bool, bool) {

@@ -20,7 +20,8 @@ TEST(InputChannel, OneReadTakesAtMost512ReportsFromTheNode) {
     const std::vector<std::uint8_t> reports(600 * 17, 0x5A);
     ASSERT_EQ(::write(ends[1], reports.data(), reports.size()), std::ssize(reports));
     std::vector<std::uint8_t> buffer(1000);
-    EXPECT_EQ(InputChannel(ends[0], 17, true, false).read(buffer.data(), 1000).count, 58u * 17);
+    EXPECT_EQ(InputChannel(ends[0], 17, true, false).read(buffer.data(), 1000, nullptr).count,
+              58u * 17);
     int left = 0;
     EXPECT_EQ(::ioctl(ends[0], FIONREAD, &left), 0);
     EXPECT_EQ(left, (600 - 512) * 17);

@@ -25,6 +25,7 @@
 #include <linux/filter.h>
 #include <linux/hidraw.h>
 #include <linux/seccomp.h>
+#include <numeric>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
@@ -85,8 +86,8 @@ protected:
     }
 
     ReadResult read(HidHandle handle, std::vector<std::uint8_t>& buffer) {
-        return platform.readInputReports(handle, buffer.data(),
-                                         static_cast<std::uint32_t>(buffer.size()), overlapped);
+        return platform.readInputReports(
+            handle, buffer.data(), static_cast<std::uint32_t>(buffer.size()), overlapped, nullptr);
     }
 
     LinuxHidPlatform platform;
@@ -264,7 +265,7 @@ TEST_F(KernelTest, DrainsNumberedReportsPaddedToInputLength) {
               (Bytes{1, 10, 11, 12, 13, 14, 15, 16, 17, 2, 20, 21, 22, 23, 0, 0, 0, 0}));
 }
 
-TEST_F(KernelTest, AReadKeepsTheNewestWholeReportsThatFit) {
+TEST_F(KernelTest, AReadTakesTheOldestWholeReportsThatFitAndTheRestWait) {
     for (OpenMode mode : {OpenMode::Synchronous, OpenMode::Overlapped}) {
         const bool overlapped = mode == OpenMode::Overlapped;
         UhidBoard b(board(overlapped ? "fit-ov" : "fit-sync", kUnnumbered));
@@ -273,14 +274,18 @@ TEST_F(KernelTest, AReadKeepsTheNewestWholeReportsThatFit) {
         ASSERT_NE(handle, kNoHandle);
         for (std::uint8_t r = 1; r <= 3; ++r)
             ASSERT_TRUE(b.input(Bytes(16, r)));
-        // Room for two reports and a part of a third: the two newest.
+        // Room for two reports and a part of a third: the two oldest.
         std::vector<std::uint8_t> buffer(2 * 17 + 10);
-        const ReadResult result = read(handle, buffer);
+        ReadResult result = read(handle, buffer);
         ASSERT_EQ(result.outcome, ReadOutcome::Reports) << overlapped;
         EXPECT_EQ(result.count, 34u) << overlapped;
-        EXPECT_EQ(buffer[16], 2) << overlapped;
-        EXPECT_EQ(buffer[33], 3) << overlapped;
-        // What did not fit was older than what was shown, and is gone.
+        EXPECT_EQ(buffer[16], 1) << overlapped;
+        EXPECT_EQ(buffer[33], 2) << overlapped;
+        // The third waited for the next read.
+        result = read(handle, buffer);
+        ASSERT_EQ(result.outcome, ReadOutcome::Reports) << overlapped;
+        EXPECT_EQ(result.count, 17u) << overlapped;
+        EXPECT_EQ(buffer[16], 3) << overlapped;
         EXPECT_EQ(read(handle, buffer).outcome, ReadOutcome::NothingQueued) << overlapped;
         // Less than one report of room is the caller's fault, as on Windows.
         std::vector<std::uint8_t> tiny(16);
@@ -289,35 +294,66 @@ TEST_F(KernelTest, AReadKeepsTheNewestWholeReportsThatFit) {
     }
 }
 
-TEST_F(KernelTest, AfterABusySpellTheReadEndsWithTheLastReportSent) {
-    UhidBoard b(board("busy", kUnnumbered));
-    const HidHandle handle = openBoard(b);
-    ASSERT_NE(handle, kNoHandle);
-    // Far more than the kernel keeps for an open node (64) arrive while
-    // nothing reads, at a pace a board on a cable can keep up.
-    constexpr unsigned kSent = 300;
-    for (unsigned r = 1; r <= kSent; ++r) {
-        Bytes report(16, 0);
-        report[0] = static_cast<std::uint8_t>(r >> 8);
-        report[1] = static_cast<std::uint8_t>(r & 0xFF);
-        ASSERT_TRUE(b.input(report));
-        if (r % 8 == 0)
-            ::usleep(2000);
-    }
-    auto sequence = [](const std::vector<std::uint8_t>& buffer, std::size_t slot) {
-        return static_cast<unsigned>(buffer[slot * 17 + 1] << 8 | buffer[slot * 17 + 2]);
+TEST_F(KernelTest, ReportsSentWhileNobodyReadsAreAllKeptInOrder) {
+    // The board sends reports numbered 1, 2, ...; a read follows each group
+    // marked `read`, otherwise nothing reads until the end. Far more than the
+    // kernel keeps for an open node (63) come while nobody reads.
+    struct Group {
+        unsigned reports;
+        unsigned everyUs; // between reports
+        bool read;        // a poll tick reads after the group
     };
-    std::vector<std::uint8_t> buffer(1000, 0xEE);
-    const ReadResult result = read(handle, buffer);
-    ASSERT_EQ(result.outcome, ReadOutcome::Reports);
-    // As many whole reports as fit, oldest of them first.
-    ASSERT_EQ(result.count, 58u * 17);
-    for (std::size_t slot = 1; slot < 58; ++slot)
-        EXPECT_LT(sequence(buffer, slot - 1), sequence(buffer, slot)) << "slot " << slot;
-    EXPECT_EQ(sequence(buffer, 57), kSent);
-    // The board goes quiet: nothing older turns up after the newest.
-    EXPECT_EQ(read(handle, buffer).outcome, ReadOutcome::NothingQueued);
-    EXPECT_TRUE(platform.close(handle));
+    struct Row {
+        const char* what;
+        std::vector<Group> groups;
+    };
+    const Row rows[] = {
+        {"a busy spell, 4 kHz", {{300, 250, false}}},
+        // A 100 Hz stream read by the poll ticks; then the window stalls
+        // while the board speeds up to a full-speed board's fastest.
+        {"100 Hz, then 1 kHz while the window stalls",
+         {{5, 10000, true}, {5, 10000, true}, {5, 10000, true}, {400, 1000, false}}},
+    };
+    for (const Row& row : rows) {
+        UhidBoard b(board("kept" + std::to_string(&row - rows), kUnnumbered));
+        const HidHandle handle = openBoard(b);
+        ASSERT_NE(handle, kNoHandle);
+        std::vector<unsigned> got;
+        std::vector<ReportTime> times;
+        auto readAll = [&] {
+            std::vector<std::uint8_t> buffer(1000);
+            std::vector<ReportTime> arrivals;
+            for (ReadResult r;
+                 (r = platform.readInputReports(handle, buffer.data(), 1000, overlapped, &arrivals))
+                     .outcome == ReadOutcome::Reports;) {
+                EXPECT_EQ(arrivals.size(), r.count / 17) << row.what;
+                times.insert(times.end(), arrivals.begin(), arrivals.end());
+                for (std::uint32_t at = 0; at + 17 <= r.count; at += 17)
+                    got.push_back(static_cast<unsigned>(buffer[at + 1] << 8 | buffer[at + 2]));
+            }
+        };
+        unsigned sent = 0;
+        for (const Group& group : row.groups) {
+            for (unsigned n = 0; n < group.reports; ++n) {
+                ::usleep(group.everyUs);
+                ++sent;
+                Bytes report(16, 0);
+                report[0] = static_cast<std::uint8_t>(sent >> 8);
+                report[1] = static_cast<std::uint8_t>(sent & 0xFF);
+                ASSERT_TRUE(b.input(report));
+            }
+            if (group.read)
+                readAll();
+        }
+        ::usleep(100000);
+        readAll();
+        // 1, 2, ... in order, none missing.
+        EXPECT_EQ(got.size(), sent) << row.what;
+        const auto step = [](unsigned a, unsigned b) { return b != a + 1; };
+        EXPECT_EQ(std::adjacent_find(got.begin(), got.end(), step), got.end()) << row.what;
+        EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << row.what;
+        EXPECT_TRUE(platform.close(handle));
+    }
 }
 
 TEST_F(KernelTest, HandlesLeaveNoDescriptorOrThreadBehind) {

@@ -50,19 +50,19 @@ struct Reader {
     HidHandle handle;
     Bytes buffer = Bytes(1000);
     Overlapped overlapped{};
-    ReadResult last{};
+    std::uint8_t newest = 0;
 
-    // One poll tick's read, then the rest of the tick.
+    // One poll tick's reads, oldest reports first until none waits, then the
+    // rest of the tick.
     void tick() {
-        const ReadResult result =
-            platform.readInputReports(handle, buffer.data(), 1000, overlapped);
-        if (result.outcome == ReadOutcome::Reports)
-            last = result;
+        for (ReadResult r;
+             (r = platform.readInputReports(handle, buffer.data(), 1000, overlapped, nullptr))
+                 .outcome == ReadOutcome::Reports;)
+            if (r.count >= 17)
+                newest = buffer[r.count - 16];
         ::usleep(kTickMs * 1000);
     }
-    std::uint8_t newestFirstButtonByte() const {
-        return last.count >= 17 ? buffer[last.count - 16] : 0;
-    }
+    std::uint8_t newestFirstButtonByte() const { return newest; }
 };
 
 // The board's reports come from a thread of the test's own; its CPU time,

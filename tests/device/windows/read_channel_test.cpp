@@ -1,12 +1,17 @@
 // The Windows read channel's rules against a scripted driver: one report per
 // read, a read with nothing queued stays outstanding and completes later into
-// the memory it was given, and close waits for the cancellation.
+// the memory it was given, and close waits for the cancellation; in the
+// background, each report is taken and timed as its read completes.
 #include "windows/read_channel.h"
 
 #include <gtest/gtest.h>
 
+#include "tests/support/waiting.h"
+
+#include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,10 +29,13 @@ Bytes report(std::uint8_t tag) {
 
 // A driver queue. Each start takes the next queued report, or stays pending
 // when there is none; a report that arrives while a read is pending goes
-// into that read's slot, as the driver would write it.
+// into that read's slot, as the driver would write it. The queue keeps at
+// most `limit` reports and drops the oldest beyond them, as the HID class
+// driver does. Safe to drive from the test while the channel's thread waits.
 class ScriptedPort final : public ReadPort {
 public:
     PortResult start(std::uint8_t* slot, std::uint32_t size) override {
+        std::lock_guard lock(mutex);
         ++starts;
         EXPECT_FALSE(pendingSlot) << "a second read started while one is outstanding";
         if (slots.empty() || slots.back() != slot)
@@ -42,36 +50,56 @@ public:
         return complete(slot, size);
     }
     PortResult poll() override {
-        EXPECT_TRUE(pendingSlot);
-        if (gone) {
-            pendingSlot = nullptr;
-            return {PortStatus::Failed, 0};
-        }
-        if (!finished)
+        std::lock_guard lock(mutex);
+        return finish();
+    }
+    PortResult wait() override {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return interrupted || gone || finished; });
+        if (interrupted)
             return {PortStatus::Pending, 0};
-        finished = false;
-        const std::uint32_t bytes = finishedBytes;
-        pendingSlot = nullptr;
-        return {PortStatus::Completed, bytes};
+        return finish();
+    }
+    void interrupt() override {
+        std::lock_guard lock(mutex);
+        interrupted = true;
+        changed.notify_all();
     }
     void cancelAndWait() override {
+        std::lock_guard lock(mutex);
         ++cancels;
         pendingSlot = nullptr;
     }
 
     // A report arrives from the board.
     void arrive(const Bytes& bytes) {
+        std::lock_guard lock(mutex);
         if (pendingSlot && !finished) {
             std::memcpy(pendingSlot, bytes.data(),
                         std::min<std::size_t>(bytes.size(), pendingSize));
             finished = true;
             finishedBytes = static_cast<std::uint32_t>(bytes.size());
+            changed.notify_all();
             return;
         }
+        if (queue.size() == limit)
+            queue.pop_front();
         queue.push_back(bytes);
     }
+    void vanish() {
+        std::lock_guard lock(mutex);
+        gone = true;
+        changed.notify_all();
+    }
+    // Whether a read is outstanding with nothing in it yet.
+    bool waiting() {
+        std::lock_guard lock(mutex);
+        return pendingSlot && !finished;
+    }
 
+    std::mutex mutex;
     std::deque<Bytes> queue;
+    std::size_t limit = 1024;
     bool gone = false;
     int starts = 0;
     int cancels = 0;
@@ -86,7 +114,21 @@ private:
         std::memcpy(slot, next.data(), bytes);
         return {PortStatus::Completed, bytes};
     }
+    PortResult finish() {
+        EXPECT_TRUE(pendingSlot);
+        if (gone) {
+            pendingSlot = nullptr;
+            return {PortStatus::Failed, 0};
+        }
+        if (!finished)
+            return {PortStatus::Pending, 0};
+        finished = false;
+        pendingSlot = nullptr;
+        return {PortStatus::Completed, finishedBytes};
+    }
 
+    std::condition_variable changed;
+    bool interrupted = false;
     std::uint32_t pendingSize = 0;
     bool finished = false;
     std::uint32_t finishedBytes = 0;
@@ -101,7 +143,7 @@ class ReadChannelTest : public testing::Test {
 protected:
     Read read(std::uint32_t length = 1000) {
         Bytes buffer(length, 0xEE);
-        const ReadResult result = channel.read(buffer.data(), length);
+        const ReadResult result = channel.read(buffer.data(), length, nullptr);
         buffer.resize(result.count);
         return {result.outcome, buffer};
     }
@@ -119,7 +161,7 @@ protected:
     ReadChannel channel{port, kReport};
 };
 
-TEST_F(ReadChannelTest, QueuedReportsComeBackNewestLastWithinTheRoomGiven) {
+TEST_F(ReadChannelTest, QueuedReportsComeBackOldestFirstWithinTheRoomGiven) {
     struct Row {
         const char* name;
         std::vector<std::uint8_t> queued;
@@ -129,9 +171,9 @@ TEST_F(ReadChannelTest, QueuedReportsComeBackNewestLastWithinTheRoomGiven) {
     const Row rows[] = {
         {"one", {1}, 1000, joined({1})},
         {"three", {1, 2, 3}, 1000, joined({1, 2, 3})},
-        // Two fit: the oldest gives way, and the partial room stays unused.
-        {"more than fit", {1, 2, 3, 4}, 2 * kReport + 10, joined({3, 4})},
-        {"exactly one fits", {5, 6}, kReport, joined({6})},
+        // Two fit, the partial room stays unused; the rest wait their turn.
+        {"more than fit", {1, 2, 3, 4}, 2 * kReport + 10, joined({1, 2})},
+        {"exactly one fits", {5, 6}, kReport, joined({5})},
     };
     for (const Row& row : rows) {
         ScriptedPort fresh;
@@ -139,7 +181,7 @@ TEST_F(ReadChannelTest, QueuedReportsComeBackNewestLastWithinTheRoomGiven) {
         for (std::uint8_t tag : row.queued)
             fresh.arrive(report(tag));
         Bytes buffer(row.length, 0xEE);
-        const ReadResult result = c.read(buffer.data(), row.length);
+        const ReadResult result = c.read(buffer.data(), row.length, nullptr);
         EXPECT_EQ(result.outcome, ReadOutcome::Reports) << row.name;
         EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + result.count), row.expected) << row.name;
         // Bytes past what was handed back are not touched.
@@ -178,9 +220,10 @@ TEST_F(ReadChannelTest, FailuresAndShutdown) {
     ScriptedPort waiting;
     ReadChannel pendingChannel(waiting, kReport);
     Bytes buffer(1000);
-    EXPECT_EQ(pendingChannel.read(buffer.data(), 1000).outcome, ReadOutcome::NothingQueued);
+    EXPECT_EQ(pendingChannel.read(buffer.data(), 1000, nullptr).outcome,
+              ReadOutcome::NothingQueued);
     waiting.gone = true;
-    EXPECT_EQ(pendingChannel.read(buffer.data(), 1000).outcome, ReadOutcome::Failed);
+    EXPECT_EQ(pendingChannel.read(buffer.data(), 1000, nullptr).outcome, ReadOutcome::Failed);
 
     // Reports first, then the board is gone: the reports now, the failure
     // on the next call.
@@ -197,19 +240,21 @@ TEST_F(ReadChannelTest, FailuresAndShutdown) {
             return inner.start(slot, size);
         }
         PortResult poll() override { return inner.poll(); }
+        PortResult wait() override { return inner.wait(); }
+        void interrupt() override { inner.interrupt(); }
         void cancelAndWait() override { inner.cancelAndWait(); }
     } failing(late);
     ReadChannel lossChannel(failing, kReport);
-    const ReadResult result = lossChannel.read(buffer.data(), 1000);
+    const ReadResult result = lossChannel.read(buffer.data(), 1000, nullptr);
     EXPECT_EQ(result.outcome, ReadOutcome::Reports);
     EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + result.count), joined({1, 2}));
-    EXPECT_EQ(lossChannel.read(buffer.data(), 1000).outcome, ReadOutcome::Failed);
+    EXPECT_EQ(lossChannel.read(buffer.data(), 1000, nullptr).outcome, ReadOutcome::Failed);
 
     // Less than one report of room never reaches the driver.
     ScriptedPort idle;
     ReadChannel small(idle, kReport);
-    EXPECT_EQ(small.read(buffer.data(), kReport - 1).outcome, ReadOutcome::Failed);
-    EXPECT_EQ(small.read(nullptr, 1000).outcome, ReadOutcome::Failed);
+    EXPECT_EQ(small.read(buffer.data(), kReport - 1, nullptr).outcome, ReadOutcome::Failed);
+    EXPECT_EQ(small.read(nullptr, 1000, nullptr).outcome, ReadOutcome::Failed);
     EXPECT_EQ(idle.starts, 0);
 }
 
@@ -228,7 +273,7 @@ TEST_F(ReadChannelTest, ShutdownCancelsOnlyAnOutstandingReadAndWaitsOnce) {
     {
         ReadChannel c(other, kReport);
         Bytes buffer(1000);
-        c.read(buffer.data(), 1000);
+        c.read(buffer.data(), 1000, nullptr);
     }
     EXPECT_EQ(other.cancels, 1);
 }
@@ -250,6 +295,49 @@ TEST_F(ReadChannelTest, AFloodingBoardCannotKeepOneCallBusy) {
     EXPECT_EQ(got.outcome, ReadOutcome::Reports);
     EXPECT_EQ(port.starts, static_cast<int>(ReadChannel::kMaxReadsPerCall));
     EXPECT_EQ(port.queue.size(), 5u);
+}
+
+TEST_F(ReadChannelTest, InTheBackgroundEachReportIsTimedAsItsReadCompletesThenTheFailureComes) {
+    // The driver keeps 32 reports; 100 come while nobody calls read.
+    port.limit = 32;
+    ReadChannel background(port, kReport, true);
+    std::vector<ReportTime> sent;
+    for (std::uint8_t tag = 1; tag <= 100; ++tag) {
+        ASSERT_TRUE(test::waitUntil([&] { return port.waiting(); })) << int(tag);
+        sent.push_back(ReportClock::now());
+        port.arrive(report(tag));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return port.waiting(); }));
+    sent.push_back(ReportClock::now());
+    port.vanish();
+    ASSERT_TRUE(test::waitUntil([&] { return !background.outstanding(); }));
+    Bytes got, buffer(1000);
+    std::vector<ReportTime> times, arrivals;
+    ReadResult r;
+    while ((r = background.read(buffer.data(), 1000, &arrivals)).outcome == ReadOutcome::Reports) {
+        got.insert(got.end(), buffer.begin(), buffer.begin() + r.count);
+        times.insert(times.end(), arrivals.begin(), arrivals.end());
+    }
+    // The reports first, each timed between its arrival and the next; then
+    // every read fails.
+    EXPECT_EQ(r.outcome, ReadOutcome::Failed);
+    EXPECT_EQ(background.read(buffer.data(), 1000, nullptr).outcome, ReadOutcome::Failed);
+    ASSERT_EQ(got.size(), 100 * kReport);
+    ASSERT_EQ(times.size(), 100u);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        EXPECT_EQ(got[i * kReport + 1], i + 1);
+        EXPECT_GE(times[i], sent[i]) << i;
+        EXPECT_LE(times[i], sent[i + 1]) << i;
+    }
+    // The failed read is over: nothing to cancel. A wait under way is ended
+    // by shutdown, and its read cancelled once.
+    background.shutdown();
+    EXPECT_EQ(port.cancels, 0);
+    ScriptedPort idle;
+    ReadChannel waiting(idle, kReport, true);
+    ASSERT_TRUE(test::waitUntil([&] { return idle.waiting(); }));
+    waiting.shutdown();
+    EXPECT_EQ(idle.cancels, 1);
 }
 
 } // namespace

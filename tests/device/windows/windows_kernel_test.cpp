@@ -8,6 +8,7 @@
 #include "device_string.h"
 #include "kestro_ids.h"
 #include "tests/support/waiting.h"
+#include "windows/win32_hid.h"
 #include "windows/windows_hid_platform.h"
 #include "wine_facts.h"
 
@@ -152,6 +153,13 @@ TEST(WindowsOnKernel, InterfacePathsAndStringsNameTheBoard) {
         std::snprintf(ids, sizeof ids, "vid_%04x&pid_%04x", KESTRO_VENDOR_ID, 0x1140);
         EXPECT_EQ(lower(path).rfind("\\\\?\\hid#", 0), 0u) << path;
         EXPECT_NE(lower(path).find(ids), std::string::npos) << path;
+
+        // A read handle keeps the most reports the HID class driver allows.
+        const HidHandle reader = platform.open(path, OpenMode::Overlapped, security);
+        ULONG buffers = 0;
+        EXPECT_TRUE(::HidD_GetNumInputBuffers(reinterpret_cast<HANDLE>(reader), &buffers));
+        EXPECT_EQ(buffers, 512u);
+        EXPECT_TRUE(platform.close(reader));
 
         const HidHandle handle = platform.open(path, OpenMode::Synchronous, security);
         ASSERT_NE(handle, kNoHandle);

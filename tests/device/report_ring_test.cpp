@@ -1,0 +1,72 @@
+// The ring a read handle drains into: whatever came and however it wrapped,
+// reads take the reports oldest first with their times, and what made room
+// for newer ones is counted as lost.
+#include "report_ring.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace kestro {
+namespace {
+
+// Report n fills its slot with n and arrived n ms after the epoch.
+ReportTime at(int n) {
+    return ReportTime(std::chrono::milliseconds(n));
+}
+
+void push(ReportRing& ring, int count) {
+    for (int n = 1; n <= count; ++n) {
+        std::uint8_t* slot = ring.nextSlot();
+        for (std::uint32_t i = 0; i < ring.slot(); ++i)
+            slot[i] = static_cast<std::uint8_t>(n);
+        ring.commit(at(n));
+    }
+}
+
+TEST(ReportRing, ReadsTakeTheOldestWholeReportsThatFitAndCountWhatWasLost) {
+    struct Row {
+        const char* what;
+        std::uint32_t capacity;
+        int pushed;
+        std::uint32_t length;           // bytes offered, slots of 3
+        std::vector<int> first, second; // two reads in turn
+        std::uint32_t lost;
+    };
+    const Row rows[] = {
+        {"nothing pushed", 4, 0, 12, {}, {}, 0},
+        {"all fit", 4, 3, 12, {1, 2, 3}, {}, 0},
+        {"room for two", 4, 3, 6, {1, 2}, {3}, 0},
+        {"part of a slot is no room", 4, 3, 8, {1, 2}, {3}, 0},
+        {"less than a slot", 4, 3, 2, {}, {}, 0},
+        {"full ring", 4, 4, 12, {1, 2, 3, 4}, {}, 0},
+        {"wrapped once, room for three", 4, 6, 9, {3, 4, 5}, {6}, 2},
+        {"wrapped many times", 4, 103, 6, {100, 101}, {102, 103}, 99},
+        {"one slot", 1, 5, 30, {5}, {}, 4},
+    };
+    for (const Row& row : rows) {
+        ReportRing ring(3, row.capacity);
+        push(ring, row.pushed);
+        EXPECT_EQ(ring.takeLost(), row.lost) << row.what;
+        EXPECT_EQ(ring.takeLost(), 0u) << row.what;
+        for (const std::vector<int>* expected : {&row.first, &row.second}) {
+            std::vector<std::uint8_t> buffer(row.length + 1, 0xEE);
+            std::vector<ReportTime> times{at(999)};
+            const std::uint32_t taken = ring.takeOldest(buffer.data(), row.length, &times);
+            ASSERT_EQ(taken, expected->size() * 3) << row.what;
+            std::vector<std::uint8_t> wanted;
+            std::vector<ReportTime> wantedTimes;
+            for (int n : *expected) {
+                wanted.insert(wanted.end(), 3, static_cast<std::uint8_t>(n));
+                wantedTimes.push_back(at(n));
+            }
+            wanted.resize(buffer.size(), 0xEE);
+            EXPECT_EQ(buffer, wanted) << row.what;
+            EXPECT_EQ(times, wantedTimes) << row.what;
+        }
+    }
+}
+
+} // namespace
+} // namespace kestro
