@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QImageReader>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace kestro {
@@ -19,11 +20,15 @@ namespace {
 
 QIcon windowIconFromResource() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/16x16/apps/io.kestro.KestroSetup.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/32x32/apps/io.kestro.KestroSetup.png"), QSize(32, 32));
-    // Larger sizes come from the drawing, where the system can render it.
-    if (QImageReader::supportedImageFormats().contains("svg"))
-        icon.addFile(QStringLiteral(":/icons/scalable/apps/io.kestro.KestroSetup.svg"));
+    for (const char* size : {"16x16", "32x32", "48x48"}) {
+        // Read as PNG by Qt's own reader: a reader left to guess the format
+        // first loads every image plugin installed, each with its libraries.
+        QImageReader reader(
+            QStringLiteral(":/icons/%1/apps/io.kestro.KestroSetup.png").arg(QLatin1String(size)),
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
