@@ -23,7 +23,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QScrollArea;
 
 namespace kestro {
@@ -65,6 +64,10 @@ public:
     }
     TwipScale twips() const { return scale_; }
     const StatusModel& status() const { return session_.status; }
+    // The diagnostic texts the readback, the self diagnostic and the poll
+    // tick leave.
+    const QString& text1() const { return text1_; }
+    const QString& text2() const { return text2_; }
     // What the status line shows.
     QString statusText() const;
     // The status line's access hint, empty while no board is refused.
@@ -145,8 +148,10 @@ private:
     QLabel* lblVersion_ = nullptr;
     QLabel* testResult_ = nullptr;
     QCheckBox* rotaryPulse_ = nullptr;
-    QPlainTextEdit* text1_ = nullptr;
-    QPlainTextEdit* text2_ = nullptr;
+    // The diagnostic texts, which no one sees: kept as text, not as two
+    // hidden text boxes that cost start-up their documents and layouts.
+    QString text1_ = QStringLiteral("Text1");
+    QString text2_ = QStringLiteral("Text2");
     LampGrid* lampGrid_ = nullptr;
     SettingsFileActions* settingsFile_ = nullptr;
     StatusLine* statusLine_ = nullptr;
