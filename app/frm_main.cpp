@@ -130,12 +130,21 @@ void frmMain::attachHotplug(std::unique_ptr<HotplugWatch> watch) {
 }
 
 void frmMain::watchHotplug(std::unique_ptr<HotplugMonitor> monitor) {
-    attachHotplug(
-        std::make_unique<HotplugWatch>(std::move(monitor), [this] { poll_.devicesChanged(); }));
+    attachHotplug(std::make_unique<HotplugWatch>(
+        std::move(monitor), [this](const auto& arrived) { devicesChanged(arrived); }));
 }
 
 void frmMain::watchSystemHotplug() {
-    attachHotplug(HotplugWatch::forSystem(*this, [this] { poll_.devicesChanged(); }));
+    attachHotplug(
+        HotplugWatch::forSystem(*this, [this](const auto& arrived) { devicesChanged(arrived); }));
+}
+
+void frmMain::devicesChanged(const std::vector<std::string>& arrived) {
+    // A board plugged in again is a new plug-in, whatever the system kept
+    // of the one before under the same path.
+    for (const std::string& path : arrived)
+        link_.platform().interfaceArrived(path);
+    poll_.devicesChanged();
 }
 
 } // namespace kestro

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -110,6 +111,7 @@ private:
     void buildButtonsFrame();
     void buildStatusLine();
     void attachHotplug(std::unique_ptr<HotplugWatch> watch);
+    void devicesChanged(const std::vector<std::string>& arrived);
     template <class W> W* place(W* widget, const char* name, QRectF twips);
     void applyGeometry();
     // The window's size for a client area of `client`, cut to the screen,
