@@ -92,7 +92,8 @@ std::string StatusModel::stateText() const {
     std::string open = "Open: " + board_.product + ", serial " + board_.serial + ", version " +
                        (board_.version.empty() ? "unknown" : board_.version) + ".";
     if (state_ == StatusState::SettingsUnanswered)
-        open += " The board does not answer its settings requests.";
+        // It is not asked again while it stays plugged in: a new plug-in is.
+        open += " The board does not answer its settings requests: unplug it and plug it in again.";
     return open;
 }
 
