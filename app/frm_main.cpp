@@ -97,6 +97,8 @@ void frmMain::Form_Load() {
 
 void frmMain::Form_Unload() {
     timer_.stop();
+    // Nothing may open a board once the window is gone, news of one least.
+    attachHotplug(nullptr);
     link_.serialListReady = false;
     link_.CloseBoard();
     unloaded_ = true;
