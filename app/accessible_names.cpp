@@ -36,8 +36,6 @@ std::vector<NamedControl> namedControls() {
         {"RotStart", "Rotary switches starting position", "Label22",
          Setting{SettingKind::RotaryStart}},
         {"Selftest", "Self diagnostic", ""},
-        {"Text1", "Settings diagnostic text", ""},
-        {"Text2", "Button report diagnostic text", ""},
         {"LampGrid", "Button lamps", ""},
         // Unnamed, Qt would call the line after its frame's title, space and all.
         {"Line1", "Separator", ""},

@@ -7,9 +7,8 @@ namespace kestro {
 namespace {
 constexpr double kPointSize = 9.75;
 const char* const kFamily = "MS Sans Serif";
-} // namespace
 
-QFont controlFont() {
+QFont makeControlFont() {
     const bool original = QFontDatabase::hasFamily(kFamily);
     QFont font = original ? QFont(kFamily) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
@@ -20,6 +19,13 @@ QFont controlFont() {
     font.setPointSizeF(kPointSize);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
+    return font;
+}
+} // namespace
+
+QFont controlFont() {
+    // Asking the font database for the family costs a fontconfig match.
+    static const QFont font = makeControlFont();
     return font;
 }
 

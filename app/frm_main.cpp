@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -23,11 +24,15 @@ namespace {
 
 QIcon windowIconFromResource() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/16x16/apps/io.kestro.KestroSetup.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/32x32/apps/io.kestro.KestroSetup.png"), QSize(32, 32));
-    // Larger sizes come from the drawing, where the system can render it.
-    if (QImageReader::supportedImageFormats().contains("svg"))
-        icon.addFile(QStringLiteral(":/icons/scalable/apps/io.kestro.KestroSetup.svg"));
+    for (const char* size : {"16x16", "32x32", "48x48"}) {
+        // Read as PNG by Qt's own reader: a reader left to guess the format
+        // first loads every image plugin installed, each with its libraries.
+        QImageReader reader(
+            QStringLiteral(":/icons/%1/apps/io.kestro.KestroSetup.png").arg(QLatin1String(size)),
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -134,6 +139,8 @@ void frmMain::Form_Load() {
 
 void frmMain::Form_Unload() {
     timer_.stop();
+    // Nothing may open a board once the window is gone, news of one least.
+    attachHotplug(nullptr);
     link_.serialListReady = false;
     link_.CloseBoard();
     unloaded_ = true;
@@ -186,14 +193,20 @@ void frmMain::attachHotplug(std::unique_ptr<HotplugWatch> watch) {
 }
 
 void frmMain::watchHotplug(std::unique_ptr<HotplugMonitor> monitor) {
-    attachHotplug(std::make_unique<HotplugWatch>(std::move(monitor), [this] { devicesChanged(); }));
+    attachHotplug(std::make_unique<HotplugWatch>(
+        std::move(monitor), [this](const auto& arrived) { devicesChanged(arrived); }));
 }
 
 void frmMain::watchSystemHotplug() {
-    attachHotplug(HotplugWatch::forSystem(*this, [this] { devicesChanged(); }));
+    attachHotplug(
+        HotplugWatch::forSystem(*this, [this](const auto& arrived) { devicesChanged(arrived); }));
 }
 
-void frmMain::devicesChanged() {
+void frmMain::devicesChanged(const std::vector<std::string>& arrived) {
+    // A board plugged in again is a new plug-in, whatever the system kept
+    // of the one before under the same path.
+    for (const std::string& path : arrived)
+        link_.platform().interfaceArrived(path);
     keepingFocus([this] { poll_.devicesChanged(); });
 }
 

@@ -24,7 +24,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QScrollArea;
 
 namespace kestro {
@@ -70,6 +69,10 @@ public:
     }
     TwipScale twips() const { return scale_; }
     const StatusModel& status() const { return session_.status; }
+    // The diagnostic texts the readback, the self diagnostic and the poll
+    // tick leave.
+    const QString& text1() const { return text1_; }
+    const QString& text2() const { return text2_; }
     // What the status line shows.
     QString statusText() const;
     // The status line's access hint, empty while no board is refused.
@@ -113,6 +116,7 @@ private:
     void buildButtonsFrame();
     void buildStatusLine();
     void attachHotplug(std::unique_ptr<HotplugWatch> watch);
+    void devicesChanged(const std::vector<std::string>& arrived);
     template <class W> W* place(W* widget, const char* name, QRectF twips);
     void applyGeometry();
     // The window's size for a client area of `client`, cut to the screen,
@@ -130,7 +134,6 @@ private:
     // and, where a control it disabled passed the keyboard focus on, puts it
     // where a key writes nothing to a board.
     template <class Work> void keepingFocus(Work work);
-    void devicesChanged();
     // The selection handler of a configuration list.
     void listClicked(Control control);
     QComboBox* list(Control control) const;
@@ -160,8 +163,10 @@ private:
     QLabel* lblVersion_ = nullptr;
     QLabel* testResult_ = nullptr;
     QCheckBox* rotaryPulse_ = nullptr;
-    QPlainTextEdit* text1_ = nullptr;
-    QPlainTextEdit* text2_ = nullptr;
+    // The diagnostic texts, which no one sees: kept as text, not as two
+    // hidden text boxes that cost start-up their documents and layouts.
+    QString text1_ = QStringLiteral("Text1");
+    QString text2_ = QStringLiteral("Text2");
     LampGrid* lampGrid_ = nullptr;
     SettingsFileActions* settingsFile_ = nullptr;
     StatusLine* statusLine_ = nullptr;

@@ -10,13 +10,12 @@
 #include "settings_file_actions.h"
 #include "status_line.h"
 #include "window_accessible.h"
+#include "window_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -74,56 +73,10 @@ QComboBox* dropDownList(QWidget* container) {
     return box;
 }
 
-// At the layout's widths the styles keep so much room for a list's arrow
-// that "200 ms" no longer fits beside it; half of that room goes to the text.
-class RoomyListStyle final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
-                         const QWidget* widget) const override {
-        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
-        if (control != CC_ComboBox || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField))
-            return rect;
-        const int given =
-            QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width() / 2;
-        const bool leftToRight = option->direction != Qt::RightToLeft;
-        if (sub == SC_ComboBoxArrow) {
-            if (leftToRight)
-                rect.setLeft(rect.left() + given);
-            else
-                rect.setRight(rect.right() - given);
-        } else if (leftToRight) {
-            rect.setRight(rect.right() + given);
-        } else {
-            rect.setLeft(rect.left() - given);
-        }
-        return rect;
-    }
-};
-
-// Made after every control, so that it outlives the lists when the window's
-// children are deleted in the order they were made.
-void giveListsTextRoom(QWidget* window) {
-    // Over the style the rest of the window has, whichever the desktop chose.
-    auto* style = new RoomyListStyle(window->style()->name());
-    style->setParent(window);
-    for (QComboBox* box : window->findChildren<QComboBox*>())
-        box->setStyle(style);
-}
-
-QPlainTextEdit* textBox(QWidget* container, const char* text) {
-    auto* box = new QPlainTextEdit(QString::fromLatin1(text), container);
-    // Tab leaves the box, as it leaves every other control, and is not typed.
-    box->setTabChangesFocus(true);
-    return box;
-}
-
 } // namespace
 
 template <class W> W* frmMain::place(W* widget, const char* name, QRectF twips) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setFont(controlFont());
     placements_.push_back({widget, twips});
     return widget;
 }
@@ -179,6 +132,9 @@ void frmMain::buildClient() {
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     client_ = new QWidget;
     client_->setObjectName(QStringLiteral("Client"));
+    // Set once here and inherited: a font set on each control is resolved
+    // for each control.
+    client_->setFont(controlFont());
     scrollArea_->setWidget(client_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -260,13 +216,6 @@ void frmMain::buildWindowControls() {
                        {6255, 8760, 1455, 375});
     settingsFile_ = new SettingsFileActions(
         *this, link_, session_, [this] { return serNoList_.text(); }, *save, *load);
-    text1_ = place(textBox(client_, "Text1"), "Text1", {120, 9360, 4575, 2295});
-    text2_ = place(textBox(client_, "Text2"), "Text2", {4800, 9480, 3855, 1455});
-    // Kept for the diagnostic bytes, but never where a user could type.
-    for (QPlainTextEdit* box : {text1_, text2_}) {
-        box->hide();
-        box->setFocusPolicy(Qt::NoFocus);
-    }
     for (Control c : {Control::Delay, Control::Label1, Control::RotStart, Control::Label22,
                       Control::Selftest, Control::TestResult, Control::RotaryPulse})
         controls_[static_cast<int>(c)]->setEnabled(false);
@@ -296,6 +245,7 @@ void frmMain::buildStatusLine() {
 }
 
 void frmMain::buildControls() {
+    useWindowStyle();
     buildClient();
     buildIdentityArea();
     buildEncoderArea();
@@ -303,7 +253,6 @@ void frmMain::buildControls() {
     buildButtonsFrame();
     buildStatusLine();
     applyGeometry();
-    giveListsTextRoom(this);
     nameControls(client_);
     orderTabsByPlace(client_, scale_.toPx(kButtonsFrame.left()),
                      scale_.toPx(kButtonsFrame.bottom()));

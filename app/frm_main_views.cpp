@@ -10,8 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 namespace kestro {
 
@@ -127,7 +125,7 @@ int frmMain::rotaryPulse() const {
     return rotaryPulse_->isChecked() ? 1 : 0;
 }
 void frmMain::setText1(const std::string& text) {
-    text1_->setPlainText(latin1(text));
+    text1_ = latin1(text);
 }
 
 void frmMain::setTimerEnabled(bool enabled) {
@@ -146,14 +144,12 @@ void frmMain::setLamp(int k, bool pressed) {
 }
 
 void frmMain::setText2(const std::string& text) {
-    // The poll tick clears the box whenever reports arrive, many times a
-    // second on a board that streams; resetting the document would lay out
-    // and repaint the box each time for nothing.
-    // Asking the document for its text builds a string on every tick; its
-    // emptiness is known without that.
-    if (text.empty() ? text2_->document()->isEmpty() : text2_->toPlainText() == latin1(text))
-        return;
-    text2_->setPlainText(latin1(text));
+    // The poll tick clears it whenever reports arrive, many times a second
+    // on a board that streams: clearing builds no string.
+    if (text.empty())
+        text2_.clear();
+    else
+        text2_ = latin1(text);
 }
 
 void frmMain::setPollInterval(int milliseconds) {

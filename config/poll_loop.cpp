@@ -38,13 +38,14 @@ void PollLoop::PollDevice() {
         const ReadOutcome outcome = takeReports();
         // An empty queue only means no button moved; the board is still there.
         if (outcome != ReadOutcome::Failed && !session_.reconnectPending) {
-            view_.setPollInterval(kPollIntervalMs);
+            pace(kPollIntervalMs);
         } else {
             loseBoard();
             lost = true;
         }
     }
-    if (!link_.deviceDetected && (lost || !nothingToFind()))
+    // A tick at rest is the slow walk that stands in for news never given.
+    if (!link_.deviceDetected && (lost || resting_ || !nothingToFind()))
         searchForBoard();
 }
 
@@ -52,6 +53,20 @@ bool PollLoop::nothingToFind() const {
     // A board listed but not open (a switch that failed) or one refused is
     // still worth a walk per tick; an empty list waits for an arrival.
     return arrivalsReported_ && link_.boardsListed == 0 && !link_.refusedBoard;
+}
+
+void PollLoop::restWhileNothingToFind() {
+    const bool rest = !link_.deviceDetected && nothingToFind();
+    if (rest == resting_)
+        return;
+    resting_ = rest;
+    view_.setPollInterval(rest ? kRestIntervalMs : pace_);
+}
+
+void PollLoop::pace(int milliseconds) {
+    pace_ = milliseconds;
+    if (!resting_)
+        view_.setPollInterval(milliseconds);
 }
 
 void PollLoop::devicesChanged() {
@@ -82,7 +97,7 @@ void PollLoop::loseBoard() {
     session_.status.boardLost();
     link_.deviceDetected = false;
     link_.CloseBoard();
-    view_.setPollInterval(kLostIntervalMs);
+    pace(kLostIntervalMs);
     session_.settingsLoaded = false;
 }
 
@@ -93,6 +108,7 @@ void PollLoop::searchForBoard() {
     if (link_.deviceDetected)
         session_.reconnectPending = false;
     session_.RefreshDeviceView();
+    restWhileNothingToFind();
 }
 
 } // namespace kestro

@@ -21,6 +21,10 @@ inline constexpr std::int16_t kNeverSeen = 999;
 // Reads of one tick at most: more than a board's whole queue holds, so that
 // a board sending faster than we read cannot keep a tick busy.
 inline constexpr int kMaxReadsPerTick = 32;
+// While the system tells of arrivals and there is nothing to find, the loop
+// rests and each of its ticks, this far apart, walks once: news a monitor
+// never gives cannot keep a plugged board unfound.
+inline constexpr int kRestIntervalMs = 5000;
 
 // The window as the poll tick sees it.
 class PollView {
@@ -46,8 +50,8 @@ public:
 
     void PollDevice();
 
-    // Whether the system tells of arrivals (devicesChanged). While it does,
-    // a tick with nothing open and nothing to open walks nothing.
+    // Whether the system tells of arrivals (devicesChanged). While it does
+    // and nothing is open or to open, the loop rests.
     void setArrivalsReported(bool reported) { arrivalsReported_ = reported; }
     // The system says HID interfaces came or went: a board is looked for at
     // once, or the serial list follows while one is open.
@@ -62,11 +66,18 @@ private:
     void showButtonBytes(const ButtonBytes& bytes);
     void loseBoard();
     bool nothingToFind() const;
+    // Slows the ticks to kRestIntervalMs while there is nothing to find,
+    // and brings back the pace of before when there is.
+    void restWhileNothingToFind();
+    void pace(int milliseconds);
 
     DeviceLink& link_;
     ConfigSession& session_;
     PollView& view_;
     bool arrivalsReported_ = false;
+    bool resting_ = false;
+    // The interval the loop keeps while it does not rest.
+    int pace_ = kPollIntervalMs;
 };
 
 } // namespace kestro

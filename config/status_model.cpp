@@ -146,7 +146,8 @@ std::string StatusModel::stateText() const {
                        latin1ToUtf8(board_.serial) + ", version " +
                        (board_.version.empty() ? "unknown" : board_.version) + ".";
     if (state_ == StatusState::SettingsUnanswered)
-        open += " The board does not answer its settings requests.";
+        // It is not asked again while it stays plugged in: a new plug-in is.
+        open += " The board does not answer its settings requests: unplug it and plug it in again.";
     return open;
 }
 

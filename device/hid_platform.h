@@ -109,6 +109,10 @@ public:
         return false;
     }
     virtual bool close(HidHandle handle) = 0;
+    // The system says an interface arrived at path: whatever the backend
+    // learnt of a device that was there before belongs to an earlier
+    // plug-in.
+    virtual void interfaceArrived(const std::string& /*path*/) {}
 
     virtual bool getAttributes(HidHandle handle, HidAttributes& attributes) = 0;
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace kestro {
 
@@ -20,11 +22,16 @@ public:
     // Takes all the news that waits, without blocking; true when any HID
     // interface arrived, left or changed since the last call.
     virtual bool takeChanges() = 0;
+
+    // The paths of the interfaces that arrived since the last call, where
+    // the system names them (Windows does; elsewhere nothing).
+    virtual std::vector<std::string> takeArrivals() { return {}; }
 };
 
-// The system's monitor, or null when it cannot tell of arrivals (on Linux,
-// no udev daemon runs; on Windows the window's notification is made by
-// the front end, which has the window).
+// The system's monitor, or null when it cannot tell of arrivals. On Linux
+// udev's where its daemon runs, else a watch on /dev, where devtmpfs makes
+// the nodes itself; on Windows none here: the window's notification is made
+// by the front end, which has the window.
 std::unique_ptr<HotplugMonitor> makeSystemHotplugMonitor();
 
 } // namespace kestro

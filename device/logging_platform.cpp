@@ -51,6 +51,12 @@ HidHandle LoggingHidPlatform::open(const std::string& path, OpenMode mode,
     return handle;
 }
 
+void LoggingHidPlatform::interfaceArrived(const std::string& path) {
+    if (hidLogEnabled())
+        hidLog("arrived " + path);
+    inner_.interfaceArrived(path);
+}
+
 bool LoggingHidPlatform::close(HidHandle handle) {
     const bool ok = inner_.close(handle);
     logResult("close " + handleText(handle), ok);

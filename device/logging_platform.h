@@ -20,6 +20,7 @@ public:
         return inner_.peekIds(path, vendor, product);
     }
     bool close(HidHandle handle) override;
+    void interfaceArrived(const std::string& path) override;
     bool getAttributes(HidHandle handle, HidAttributes& attributes) override;
     bool getIndexedString(HidHandle handle, std::uint32_t index, std::uint8_t* buffer,
                           std::uint32_t length) override;

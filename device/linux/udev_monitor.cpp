@@ -1,5 +1,8 @@
 #include "udev_monitor.h"
 
+#include "linux/dev_node_monitor.h"
+
+#include <cerrno>
 #include <libudev.h>
 #include <sys/stat.h>
 
@@ -30,9 +33,15 @@ int UdevMonitor::descriptor() const {
 }
 
 bool UdevMonitor::takeChanges() {
-    // The socket does not block: an empty queue ends the loop.
+    // The socket does not block: an empty queue ends the drain, and so does
+    // a flood, whose rest wakes the event loop again.
     bool changed = false;
-    while (udev_device* device = udev_monitor_receive_device(monitor_)) {
+    for (int taken = 0; taken < 1024; ++taken) {
+        errno = 0;
+        udev_device* device = udev_monitor_receive_device(monitor_);
+        if (!device && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        // Any other failure, ENOBUFS above all, lost events: a change.
         changed = true;
         udev_device_unref(device);
     }
@@ -45,9 +54,10 @@ bool udevDaemonRuns(const std::string& controlSocket) {
 }
 
 std::unique_ptr<HotplugMonitor> makeSystemHotplugMonitor() {
-    if (!udevDaemonRuns())
-        return nullptr;
-    return UdevMonitor::open();
+    if (udevDaemonRuns())
+        return UdevMonitor::open();
+    // Without udev, devtmpfs still makes and removes the nodes.
+    return DevNodeMonitor::open();
 }
 
 } // namespace kestro

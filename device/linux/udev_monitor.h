@@ -21,6 +21,8 @@ public:
     UdevMonitor& operator=(const UdevMonitor&) = delete;
 
     int descriptor() const override;
+    // True also when the socket's buffer overflowed (ENOBUFS): events were
+    // lost, and one may have been a board's arrival.
     bool takeChanges() override;
 
 private:

@@ -5,6 +5,8 @@
 #include "hotplug_monitor.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace kestro {
 
@@ -21,12 +23,14 @@ public:
     // interface arriving or leaving.
     bool noteMessage(const void* message);
     bool takeChanges() override;
+    std::vector<std::string> takeArrivals() override;
 
 private:
     explicit DeviceNotification(void* handle) : handle_(handle) {}
 
     void* handle_; // HDEVNOTIFY
     bool pending_ = false;
+    std::vector<std::string> arrivals_;
 };
 
 } // namespace kestro

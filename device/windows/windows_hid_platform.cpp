@@ -263,23 +263,27 @@ void WindowsHidPlatform::forgetGoneSilentDevices(HidDeviceSet& present) {
     if (silentPaths_.empty())
         return;
     // A device that went and came back is a new plug-in and is asked again.
-    std::set<std::string> stillThere;
+    std::set<std::string> listed;
     std::string path;
     for (std::uint32_t index = 0; present.interfaceAt(index, path); ++index)
-        if (silentPaths_.count(path) != 0)
-            stillThere.insert(path);
-    silentPaths_ = std::move(stillThere);
+        listed.insert(path);
+    silentPaths_.keepListed(listed);
+}
+
+void WindowsHidPlatform::interfaceArrived(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    silentPaths_.forget(path);
 }
 
 template <typename Request>
 bool WindowsHidPlatform::featureRequest(const OpenHandle& open, Request request) {
     // The driver gives up on a board that never answers only after its own
     // timeout: asking it again would hold the window as long once more.
-    if (silentPaths_.count(open.path) != 0)
+    if (silentPaths_.contains(open.path))
         return false;
     const ULONGLONG start = ::GetTickCount64();
     if (request()) {
-        silentPaths_.erase(open.path);
+        silentPaths_.forget(open.path);
         return true;
     }
     if (::GetTickCount64() - start >= kGivenUpAfterMs) {
@@ -287,7 +291,7 @@ bool WindowsHidPlatform::featureRequest(const OpenHandle& open, Request request)
             hidLog("feature request on " + open.path + " gave up after " +
                    std::to_string(::GetTickCount64() - start) +
                    " ms: not asked again until the device goes");
-        silentPaths_.insert(open.path);
+        silentPaths_.mark(open.path);
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "hid_platform.h"
 #include "windows/read_channel.h"
+#include "windows/silent_paths.h"
 
 #include <cstdint>
 #include <map>
@@ -25,6 +26,7 @@ public:
     HidHandle open(const std::string& path, OpenMode mode,
                    const SecurityAttributes& security) override;
     bool close(HidHandle handle) override;
+    void interfaceArrived(const std::string& path) override;
 
     bool getAttributes(HidHandle handle, HidAttributes& attributes) override;
     bool getIndexedString(HidHandle handle, std::uint32_t index, std::uint8_t* buffer,
@@ -74,9 +76,7 @@ private:
     std::mutex mutex_;
     std::map<HidHandle, std::unique_ptr<OpenHandle>> handles_;
     std::set<PreparsedData> preparsed_;
-    // Paths of the devices that let a feature request run into the driver's
-    // timeout, kept until a walk no longer finds them.
-    std::set<std::string> silentPaths_;
+    windows_hid::SilentPaths silentPaths_;
 };
 
 } // namespace kestro

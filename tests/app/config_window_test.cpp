@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -390,7 +389,7 @@ TEST_P(SelfTest, OnePressOneRequestAndTheOutcomeShown) {
     EXPECT_EQ(shownBoard.featureSets, sets + 1);
     EXPECT_EQ(shownBoard.featureGets, gets + 1) << "one read, answered or not";
     EXPECT_EQ(control<QLabel>("TestResult")->text(), GetParam().caption);
-    EXPECT_EQ(control<QPlainTextEdit>("Text1")->toPlainText(), GetParam().text1);
+    EXPECT_EQ(window->text1(), GetParam().text1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -567,7 +566,6 @@ protected:
         ASSERT_TRUE(boardOpen());
         const QWidget* row = control<QWidget>("Selftest");
         ASSERT_TRUE(window->rect().contains(row->geometry())) << "self-diagnostic row out of sight";
-        ASSERT_TRUE(control<QWidget>("Text1")->isHidden());
     }
     bool save(const char* file) {
         QDir().mkpath(QStringLiteral(KESTRO_SCREENSHOT_DIR));

@@ -1,12 +1,13 @@
-// Boards that come and go while the window runs, as the simulator's monitor
-// tells of them; and what of the window a user can reach at its opening size.
+// Boards that come and go while the window runs, as a monitor tells of them
+// or fails to; and what of the window a user can reach at its opening size.
 #include "sim/demo_boards.h"
 #include "sim/sim_hotplug_monitor.h"
 #include "window_fixture.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <fcntl.h>
 #include <set>
+#include <unistd.h>
 
 namespace kestro::test {
 namespace {
@@ -73,17 +74,58 @@ TEST_F(Hotplug, BoardsComeAndGoInTheListWithinOneTickWhileTheOpenOneIsLeftAlone)
     EXPECT_EQ(sim.board(open).fail.read, false);
 }
 
-TEST_F(Hotplug, WithNoBoardNothingIsWalkedUntilOneArrivesAndThenAtOnce) {
-    loadWatching();
-    const int walks = sim.counters().setsCreated;
-    for (int t = 0; t < 10; ++t)
-        window->Timer_Timer();
-    EXPECT_EQ(sim.counters().setsCreated, walks);
-    EXPECT_EQ(window->status().state(), StatusState::NoBoard);
+// A monitor that never says a word: udevd stopped, a container sharing the
+// host's /run/udev, Wine without WM_DEVICECHANGE.
+struct DeafMonitor final : HotplugMonitor {
+    bool takeChanges() override { return false; }
+};
 
+TEST_F(Hotplug, WithNothingListedEachSlowTickWalksAndFindsABoardNoMonitorToldOf) {
+    window = std::make_unique<frmMain>(sim);
+    window->watchHotplug(std::make_unique<DeafMonitor>());
+    window->Form_Load();
+    EXPECT_EQ(interval(), kRestIntervalMs);
     sim.plug(sim::saneBoard());
     window->Timer_Timer();
     EXPECT_TRUE(boardOpen());
+}
+
+// News through a descriptor, as udev's socket and the /dev watch give it.
+struct PipedMonitor final : HotplugMonitor {
+    explicit PipedMonitor(int fd) : fd(fd) {}
+    int descriptor() const override { return fd; }
+    bool takeChanges() override {
+        char news[64];
+        return ::read(fd, news, sizeof news) > 0;
+    }
+    int fd;
+};
+
+TEST_F(Hotplug, NewsThroughADescriptorMakesOneWalkPerBurstAndNoneOnceTheWindowClosed) {
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_NONBLOCK | O_CLOEXEC), 0);
+    const auto tell = [&] { ASSERT_EQ(::write(fds[1], "+", 1), 1); };
+    sim.plug(sim::saneBoard(u"K0001"));
+    window = std::make_unique<frmMain>(sim);
+    window->watchHotplug(std::make_unique<PipedMonitor>(fds[0]));
+    window->Form_Load();
+    const int walks = sim.counters().setsCreated;
+    for (int notice = 0; notice < 3; ++notice) {
+        tell();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(sim.counters().setsCreated, walks) << "walked within the burst";
+    QTest::qWait(300);
+    EXPECT_EQ(sim.counters().setsCreated, walks + 1);
+
+    window->close();
+    const DeviceId late = sim.plug(sim::saneBoard(u"K0002"));
+    tell();
+    QTest::qWait(300);
+    EXPECT_EQ(asked(late), (Asked{0, 0, 0, 0, 0})) << "opened after the window closed";
+    window.reset();
+    ::close(fds[0]);
+    ::close(fds[1]);
 }
 
 TEST_F(Hotplug, WithoutAMonitorTheWindowWalksEveryTickAsBefore) {
@@ -94,7 +136,7 @@ TEST_F(Hotplug, WithoutAMonitorTheWindowWalksEveryTickAsBefore) {
 }
 
 // Every control Tab reaches lies inside the window as it opens, the self
-// diagnostic among them, and the hidden text boxes are never reached.
+// diagnostic among them.
 TEST_F(Hotplug, TabReachesOnlyControlsInsideTheOpeningWindow) {
     sim::Board board = sim::saneBoard();
     board.versionNumber = 0x0103; // admits the self diagnostic
@@ -113,8 +155,6 @@ TEST_F(Hotplug, TabReachesOnlyControlsInsideTheOpeningWindow) {
             continue;
         const QRect at(focus->mapTo(window.get(), QPoint(0, 0)), focus->size());
         EXPECT_TRUE(inside.contains(at)) << focus->objectName().toStdString();
-        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(focus), nullptr)
-            << focus->objectName().toStdString();
     }
     EXPECT_TRUE(reached.count(control<QWidget>("Selftest")));
     for (const char* name : {"TestResult", "StatusLine"}) {

@@ -4,7 +4,6 @@
 #include "window_fixture.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 #include <algorithm>
@@ -34,7 +33,6 @@ protected:
     void queue(const Report& report) { sim.queueInputReport(id, report); }
     void tick() { window->PollDevice(); }
     std::vector<int> pressedLamps() { return redLamps(lamps()); }
-    QPlainTextEdit* text2() { return control<QPlainTextEdit>("Text2"); }
     // Unplugs the board and takes the tick that notices.
     void loseBoard() {
         sim.unplug(id);
@@ -102,7 +100,7 @@ TEST_F(PollLoop, FirstReportPaintsEveryLampAndLaterOnlyChangedBytes) {
 }
 
 TEST_F(PollLoop, PaintingClearsText2AndAnEmptyQueueLeavesEverythingAlone) {
-    text2()->setPlainText("kept");
+    window->setText2("kept");
     const int opens = sim.counters().opens;
     const HidHandle reader = window->link().readHandle;
     tick(); // nothing queued
@@ -110,17 +108,12 @@ TEST_F(PollLoop, PaintingClearsText2AndAnEmptyQueueLeavesEverythingAlone) {
     EXPECT_EQ(window->link().readHandle, reader);
     EXPECT_EQ(sim.counters().opens, opens);
     EXPECT_EQ(lamps().lampsPainted(), 0);
-    EXPECT_EQ(text2()->toPlainText(), "kept");
+    EXPECT_EQ(window->text2(), "kept");
     EXPECT_EQ(interval(), 50);
 
     queue(sim::buttonReport({0x00}));
     tick();
-    EXPECT_EQ(text2()->toPlainText(), "");
-    // A board streaming what it sent before leaves the box itself alone.
-    const int revision = text2()->document()->revision();
-    queue(sim::buttonReport({0x00}));
-    tick();
-    EXPECT_EQ(text2()->document()->revision(), revision);
+    EXPECT_EQ(window->text2(), "");
 }
 
 TEST_F(PollLoop, UnplugClosesBothHandlesKeepsLampsAndSearchesEveryTick) {

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace kestro::test {
@@ -48,8 +47,6 @@ TEST_F(EmptyWindow, ControlsSitAtTheirLayoutPlaces) {
         {"Selftest", "Client", {24, 584, 105, 25}},
         {"TestResult", "Client", {144, 584, 161, 21}},
         {"ButtonsFrame", "Client", {312, 0, 273, 561}},
-        {"Text1", "Client", {8, 624, 305, 153}},
-        {"Text2", "Client", {320, 632, 257, 97}},
     };
     for (const PlacedControl& c : controls) {
         const QWidget* widget = control<QWidget>(c.name);
@@ -83,8 +80,8 @@ TEST_F(EmptyWindow, CaptionsAreTheLayouts) {
     EXPECT_EQ(control<QLabel>("Label3")->text(), "Serial Number");
     EXPECT_EQ(control<QLabel>("Label22")->text(), "Rotary switches starting position");
     EXPECT_EQ(control<QLabel>("Label1")->text(), "Pulse width");
-    EXPECT_EQ(control<QPlainTextEdit>("Text1")->toPlainText(), "Text1");
-    EXPECT_EQ(control<QPlainTextEdit>("Text2")->toPlainText(), "Text2");
+    EXPECT_EQ(window->text1(), "Text1");
+    EXPECT_EQ(window->text2(), "Text2");
     for (int n = 1; n <= 16; ++n) {
         const QByteArray name = "Label" + QByteArray::number(n + 5);
         EXPECT_EQ(control<QLabel>(name.constData())->text(),

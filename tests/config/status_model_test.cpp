@@ -74,7 +74,7 @@ const StatusCase kCases[] = {
      {},
      StatusState::SettingsUnanswered,
      "Open: Kestro 128, serial K0001, version 1.3. The board does not answer its settings "
-     "requests. 1 board attached."},
+     "requests: unplug it and plug it in again. 1 board attached."},
     {"BoardLost", [](sim::SimPlatform& p) { p.plug(sim::saneBoard()); },
      [](FakeView& view, PollLoop& poll, sim::SimPlatform& p, FakeSerialList& serNo) {
          pickEncoder5(view, poll, p, serNo);

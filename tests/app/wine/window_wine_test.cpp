@@ -10,6 +10,7 @@
 #include "hid_log.h"
 #include "kestro_ids.h"
 #include "logging_platform.h"
+#include "sim/sim_platform.h"
 #include "system_platform.h"
 #include "tests/app/pressed_lamps.h"
 #include "wine_facts.h"
@@ -24,7 +25,11 @@
 
 #include <windows.h>
 
+#include <dbt.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
@@ -163,6 +168,44 @@ TEST_F(WindowUnderWine, ABoardPluggedWhileOneIsOpenIsListedWhereWineTellsOfIt) {
     window.close();
     host.destroy(second);
     host.destroy(first);
+}
+
+// A board of three collections arrives, and Windows sends a notice for
+// each: none may walk inside the system's dispatch, one walk follows the
+// burst, and the platform hears of each path, so that what it kept of an
+// earlier plug-in under that path goes.
+TEST(WindowNotices, ABurstOfArrivalsMakesOneWalkAfterItAndNamesEveryPath) {
+    std::vector<std::string> named;
+    setHidLogSink([&](std::string_view line) {
+        if (line.rfind("arrived ", 0) == 0)
+            named.emplace_back(line.substr(8));
+    });
+    sim::SimPlatform sim;
+    LoggingHidPlatform platform(sim);
+    frmMain window(platform);
+    window.watchSystemHotplug();
+    window.Form_Load();
+    const int walks = sim.counters().setsCreated;
+    std::vector<std::string> paths;
+    for (const char* collection : {"01", "02", "03"}) {
+        paths.push_back(std::string(R"(\\?\HID#VID_3A4F&PID_1142&COL)") + collection +
+                        "#7&1A2B&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}");
+        struct {
+            DEV_BROADCAST_DEVICEINTERFACE_W head;
+            wchar_t name[128];
+        } notice{};
+        notice.head.dbcc_size = sizeof notice;
+        notice.head.dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
+        std::copy(paths.back().begin(), paths.back().end(), notice.head.dbcc_name);
+        ::SendMessageW(reinterpret_cast<HWND>(window.winId()), WM_DEVICECHANGE, DBT_DEVICEARRIVAL,
+                       reinterpret_cast<LPARAM>(&notice));
+    }
+    EXPECT_EQ(sim.counters().setsCreated, walks) << "walked inside the dispatch";
+    QTest::qWait(400);
+    EXPECT_EQ(sim.counters().setsCreated, walks + 2) << "the scan's walk and the search's";
+    EXPECT_EQ(named, paths);
+    setHidLogSink({});
+    window.close();
 }
 
 } // namespace
