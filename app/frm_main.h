@@ -32,6 +32,7 @@ class HotplugWatch;
 class LampGrid;
 class SettingsFileActions;
 class StatusLine;
+class TestReportDialog;
 
 inline constexpr int kClientWidthTwips = 8895;
 inline constexpr int kClientHeightTwips = 8535;
@@ -63,6 +64,9 @@ public:
     const std::array<std::int16_t, kLastButtonByteEntries>& lastButtonBytes() const {
         return poll_.lastButtonBytes;
     }
+    const ButtonTest& buttonTest() const { return poll_.buttonTest(); }
+    // The report of the button test, opened or brought to the front.
+    TestReportDialog& showTestReport();
     TwipScale twips() const { return scale_; }
     const StatusModel& status() const { return session_.status; }
     // What the status line shows.
@@ -88,6 +92,8 @@ public:
     void setLamp(int k, bool pressed) override;
     void setText2(const std::string& text) override;
     void setPollInterval(int milliseconds) override;
+    void setLampMarks(int k, bool tried, bool bounced) override;
+    void setButtonTestLine(const std::string& text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +110,7 @@ private:
     void buildIdentityArea();
     void buildEncoderArea();
     void buildWindowControls();
+    void buildButtonTestControls();
     void buildButtonsFrame();
     void buildStatusLine();
     void attachHotplug(std::unique_ptr<HotplugWatch> watch);
@@ -149,6 +156,8 @@ private:
     QPlainTextEdit* text2_ = nullptr;
     LampGrid* lampGrid_ = nullptr;
     SettingsFileActions* settingsFile_ = nullptr;
+    QLabel* buttonTestLine_ = nullptr;
+    TestReportDialog* testReport_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     std::unique_ptr<HotplugWatch> hotplug_;
 };

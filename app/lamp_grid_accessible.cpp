@@ -27,6 +27,11 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return QStringLiteral("Button %1").arg(k_ + 1);
+        // The button test's marks.
+        if (t == QAccessible::Description && grid_)
+            return grid_->bounced(k_) ? QStringLiteral("tried, bounced")
+                   : grid_->tried(k_) ? QStringLiteral("tried")
+                                      : QStringLiteral("not tried");
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}

@@ -15,6 +15,8 @@ struct Invocation {
     bool debug = false; // --debug: the HID log to stderr
     bool json = false;
     bool dryRun = false;
+    bool summary = false;          // monitor: the button test's tally at the end
+    std::optional<double> seconds; // monitor: stop after this long
     std::optional<std::string> serial;
     std::optional<std::string> output;
     std::vector<std::string> operands;

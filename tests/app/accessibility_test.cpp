@@ -64,6 +64,7 @@ TEST_F(Accessible, GridHasALampChildPerButtonWhosePressedStateFollowsTheBoard) {
         QAccessibleInterface* lamp = grid->child(k);
         EXPECT_EQ(lamp->text(QAccessible::Name), QStringLiteral("Button %1").arg(k + 1));
         EXPECT_EQ(lamp->state().pressed, k == 0 || k == 16) << k;
+        EXPECT_EQ(lamp->text(QAccessible::Description), k == 0 || k == 16 ? "tried" : "not tried");
         EXPECT_EQ(grid->indexOfChild(lamp), k);
         EXPECT_EQ(lamp->parent(), grid);
     }
@@ -77,6 +78,8 @@ TEST_F(Accessible, TabFollowsTheReadingOrderAndArrowsWalkTheLamps) {
     expected << "Delay"
              << "RotaryPulse"
              << "RotStart"
+             << "TestReport"
+             << "ResetTest"
              << "LampGrid"
              << "Selftest"
              << "SaveSettings"
