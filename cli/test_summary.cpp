@@ -22,6 +22,10 @@ bool modesKnown(const ButtonTest& test) {
     return true;
 }
 
+std::string counted(std::uint64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string secondsText(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", seconds);
@@ -50,9 +54,10 @@ std::string lengthCell(const ButtonFigures& figures, PressLength length) {
 }
 
 void printText(const ButtonTest& test, double seconds, std::ostream& out) {
-    out << "Summary of " << secondsText(seconds) << " s: " << test.tried() << " of "
-        << kTestedButtons << " buttons tried, " << test.presses() << " presses, " << test.bounces()
-        << " bounces, " << test.reports() << " reports, " << test.lost() << " lost\n";
+    out << "Summary of " << secondsText(seconds) << " s: " << buttonTestLine(test) << ", "
+        << counted(test.presses(), "press", "presses") << ", "
+        << counted(test.bounces(), "bounce", "bounces") << ", "
+        << counted(test.reports(), "report", "reports") << ", " << test.lost() << " lost\n";
     if (!modesKnown(test))
         out << "Encoder modes unknown: bounces are counted on every button.\n";
     std::vector<Row> buttons = {{"button", "presses", "shortest", "longest", "bounces"}};

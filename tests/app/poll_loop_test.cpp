@@ -1,11 +1,16 @@
 // The poll loop, tick by tick, against simulated boards: what it paints,
 // when it gives a board up, how it finds it again, and at what interval.
+#include "app/test_report_dialog.h"
+#include "config/button_test_report.h"
 #include "user_input.h"
 #include "window_fixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <algorithm>
 #include <vector>
@@ -85,6 +90,39 @@ INSTANTIATE_TEST_SUITE_P(
         QueuedCase{
             "press_and_release", {sim::buttonReport({0x01}), sim::buttonReport({0x00})}, {0}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// B1 pulsed twice 3 ms apart by encoder 1, B33 bouncing the same way.
+TEST_F(PollLoop, TheButtonTestMarksLampsCountsAndResets) {
+    const ReportTime t0 = ReportClock::now();
+    const std::pair<int, std::uint8_t> reports[] = {
+        {0, 0x00}, {10, 0x01}, {13, 0x00}, {15, 0x01}, {60, 0x00}};
+    for (const auto& [ms, bits] : reports)
+        sim.queueInputReport(id, sim::buttonReport({bits, 0, 0, 0, bits}),
+                             t0 + std::chrono::milliseconds(ms));
+    tick();
+    EXPECT_TRUE(lamps().tried(0));
+    EXPECT_FALSE(lamps().bounced(0));
+    EXPECT_TRUE(lamps().bounced(32));
+    EXPECT_FALSE(lamps().tried(1));
+    auto* line = control<QLabel>("ButtonTestLine");
+    EXPECT_EQ(line->text(), "2 of 128 buttons tried");
+
+    // Sorted by number, not by text; saved as the test has it.
+    TestReportDialog& report = window->showTestReport();
+    report.buttonTable().sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(report.buttonTable().item(0, 0)->text(), "B128");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("test.csv"));
+    ASSERT_TRUE(report.saveCsv(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), buttonTestCsv(window->buttonTest()));
+
+    QTest::mouseClick(control<QPushButton>("ResetTest"), Qt::LeftButton);
+    EXPECT_FALSE(lamps().tried(0));
+    EXPECT_FALSE(lamps().bounced(32));
+    EXPECT_EQ(line->text(), "0 of 128 buttons tried");
+}
 
 TEST_F(PollLoop, FirstReportPaintsEveryLampAndLaterOnlyChangedBytes) {
     queue(sim::buttonReport({0x81}));
