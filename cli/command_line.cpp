@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 
@@ -36,6 +37,18 @@ std::string detailsOf(const char* details) {
     if (const auto at = text.find(marker); at != std::string::npos)
         text.replace(at, marker.size(), "\n" + settingsHelp());
     return text;
+}
+
+// CLI11's own range check would print the largest double in its message.
+CLI::Validator positiveSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0;
+            if (CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value > 0)
+                return {};
+            return "'" + text + "' is not a number of seconds above 0";
+        },
+        "");
 }
 
 enum Option : unsigned {
@@ -257,7 +270,7 @@ private:
         if (entry.options & kSeconds)
             command->add_option("--seconds", invocation_.seconds, "stop by itself after N seconds")
                 ->type_name("N")
-                ->check(CLI::PositiveNumber);
+                ->check(positiveSeconds());
         if (entry.options & kSummary)
             command->add_flag("--summary", invocation_.summary,
                               "the button test's tally at the end");
