@@ -26,6 +26,7 @@ ReadOutcome PollLoop::takeReports() {
     ButtonBytes shown{};
     bool any = false;
     ReadOutcome outcome = ReadOutcome::NothingQueued;
+    startTestFor(link_.openSerial);
     for (int reads = 0; reads < kMaxReadsPerTick; ++reads) {
         const ReadResult read =
             link_.ReadInputReports(buffer.data(), kReadRequestLength, &arrivals_);
@@ -35,10 +36,8 @@ ReadOutcome PollLoop::takeReports() {
                 outcome = ReadOutcome::Failed;
             break;
         }
-        if (outcome != ReadOutcome::Reports) {
-            startTestFor(link_.openSerial);
+        if (outcome != ReadOutcome::Reports)
             test_.setEncoderModes(session_.encoderModes());
-        }
         outcome = ReadOutcome::Reports;
         forEachReport(buffer.data(), read.count, slot, arrivals_, ReportClock::now(),
                       [&](const ButtonBytes& buttons, ReportTime arrived) {
