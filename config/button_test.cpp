@@ -98,6 +98,8 @@ void ButtonTest::release(int index, ReportTime at, bool unseen) {
         figures.shortest = figures.measured == 0 ? length : std::min(figures.shortest, length);
         figures.longest = figures.measured == 0 ? length : std::max(figures.longest, length);
         ++figures.measured;
+        if (pressMeasured)
+            pressMeasured(index + 1, length);
         if (!driven(index) && length < bounceLimit(BounceRule::ShortPress)) {
             contact.lastShort = true;
             if (!contact.inBounce)

@@ -12,6 +12,7 @@
 #include <bitset>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace kestro {
 
@@ -93,6 +94,10 @@ public:
     std::bitset<kTestedButtons> takeMarkChanges();
     // Moves whenever a figure does.
     std::uint64_t revision() const { return revision_; }
+
+    // Told the length of every press measured, for figures beyond the
+    // extremes (a median, a spread); button is 1 … 128.
+    std::function<void(int button, PressLength length)> pressMeasured;
 
 private:
     // What the test remembers of one button's contact between reports.
