@@ -33,6 +33,7 @@ class HotplugWatch;
 class LampGrid;
 class SettingsFileActions;
 class StatusLine;
+class TestReportDialog;
 
 inline constexpr int kClientWidthTwips = 8895;
 inline constexpr int kClientHeightTwips = 8535;
@@ -67,6 +68,9 @@ public:
     const std::array<std::int16_t, kLastButtonByteEntries>& lastButtonBytes() const {
         return poll_.lastButtonBytes;
     }
+    const ButtonTest& buttonTest() const { return poll_.buttonTest(); }
+    // The report of the button test, opened or brought to the front.
+    TestReportDialog& showTestReport();
     TwipScale twips() const { return scale_; }
     const StatusModel& status() const { return session_.status; }
     // The diagnostic texts the readback, the self diagnostic and the poll
@@ -97,6 +101,8 @@ public:
     void setLamp(int k, bool pressed) override;
     void setText2(const std::string& text) override;
     void setPollInterval(int milliseconds) override;
+    void setLampMarks(int k, bool tried, bool bounced) override;
+    void setButtonTestLine(const std::string& text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +119,7 @@ private:
     void buildIdentityArea();
     void buildEncoderArea();
     void buildWindowControls();
+    void buildButtonTestControls();
     void buildButtonsFrame();
     void buildStatusLine();
     void attachHotplug(std::unique_ptr<HotplugWatch> watch);
@@ -169,6 +176,8 @@ private:
     QString text2_ = QStringLiteral("Text2");
     LampGrid* lampGrid_ = nullptr;
     SettingsFileActions* settingsFile_ = nullptr;
+    QLabel* buttonTestLine_ = nullptr;
+    TestReportDialog* testReport_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     Announcer* announcer_ = nullptr;
     std::array<std::string, 3> announcedStatus_;

@@ -1,6 +1,7 @@
 // The controls of frmMain, where the layout puts them (twips, relative to
 // their container), with their captions and start states.
 #include "accessible_names.h"
+#include "config/button_test_report.h"
 #include "config/protocol.h"
 #include "config/setting_items.h"
 #include "control_font.h"
@@ -221,6 +222,25 @@ void frmMain::buildWindowControls() {
         controls_[static_cast<int>(c)]->setEnabled(false);
 }
 
+// The button test, in the free band between the rotary switches' row and the
+// self diagnostic's.
+void frmMain::buildButtonTestControls() {
+    buttonTestLine_ =
+        place(label(client_, QString::fromStdString(buttonTestLine(poll_.buttonTest()))),
+              "ButtonTestLine", {360, 7950, 4215, 285});
+    buttonTestLine_->setToolTip(
+        QStringLiteral("A folded corner on a lamp: its button was pressed since the test began. "
+                       "A zigzag: it bounced."));
+    auto* report = place(new QPushButton(QStringLiteral("Test report\u2026"), client_),
+                         "TestReport", {360, 8295, 1575, 375});
+    auto* reset = place(new QPushButton(QStringLiteral("Reset test"), client_), "ResetTest",
+                        {2040, 8295, 1575, 375});
+    report->setAccessibleName(QStringLiteral("Test report"));
+    reset->setAccessibleName(QStringLiteral("Reset test"));
+    connect(report, &QPushButton::clicked, this, [this] { showTestReport(); });
+    connect(reset, &QPushButton::clicked, this, [this] { poll_.resetButtonTest(); });
+}
+
 void frmMain::buildButtonsFrame() {
     buttonsFrame_ = place(new QGroupBox(QStringLiteral("Windows buttons"), client_), "ButtonsFrame",
                           kButtonsFrame);
@@ -250,6 +270,7 @@ void frmMain::buildControls() {
     buildIdentityArea();
     buildEncoderArea();
     buildWindowControls();
+    buildButtonTestControls();
     buildButtonsFrame();
     buildStatusLine();
     applyGeometry();

@@ -5,6 +5,7 @@
 #include "lamp_grid.h"
 #include "ser_no_list.h"
 #include "status_line.h"
+#include "test_report_dialog.h"
 #include "window_accessible.h"
 
 #include <QCheckBox>
@@ -141,6 +142,23 @@ void frmMain::setTimerInterval(int milliseconds) {
 
 void frmMain::setLamp(int k, bool pressed) {
     lampGrid_->setPressed(k, pressed);
+}
+
+void frmMain::setLampMarks(int k, bool tried, bool bounced) {
+    lampGrid_->setMarks(k, tried, bounced);
+}
+
+void frmMain::setButtonTestLine(const std::string& text) {
+    buttonTestLine_->setText(QString::fromStdString(text));
+}
+
+TestReportDialog& frmMain::showTestReport() {
+    if (!testReport_)
+        testReport_ = new TestReportDialog(poll_.buttonTest(), this);
+    testReport_->show();
+    testReport_->raise();
+    testReport_->activateWindow();
+    return *testReport_;
 }
 
 void frmMain::setText2(const std::string& text) {

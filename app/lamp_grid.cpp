@@ -135,6 +135,12 @@ void LampGrid::tellReader() {
     announceLampState(this, current_);
 }
 
+void LampGrid::setMarks(int k, bool tried, bool bounced) {
+    tried_[static_cast<std::size_t>(k)] = tried;
+    bounced_[static_cast<std::size_t>(k)] = bounced;
+    update(lampRect(k));
+}
+
 void LampGrid::setCurrentLamp(int k) {
     const int next = std::clamp(k, 0, kLamps - 1);
     if (next == current_)
@@ -190,12 +196,45 @@ void LampGrid::paintEvent(QPaintEvent* event) {
         painter.drawRect(lamp.adjusted(0, 0, -1, -1));
         painter.setPen(c.caption);
         painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, caption(k));
+        paintMarks(painter, k, lamp, c.caption);
         if (k == current_ && hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(lamp.adjusted(-2, -2, 1, 1));
         }
     }
+}
+
+void LampGrid::paintMarks(QPainter& painter, int k, const QRect& lamp, const QColor& ink) const {
+    // In the caption's colour, which reads on the lamp pressed or released;
+    // small enough to leave the lamp's colour showing all around.
+    if (!tried(k) && !bounced(k))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = lamp.width() / 3.0;
+    if (tried(k)) {
+        // A folded corner, top right, above the caption.
+        const QPointF corner(lamp.right() + 0.5, lamp.top());
+        const QPointF ear[] = {corner, corner - QPointF(side, 0), corner + QPointF(0, side)};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPolygon(ear, 3);
+    }
+    if (bounced(k)) {
+        // A zigzag along the bottom edge, below the caption's digits: the
+        // contact chattered.
+        const qreal height = lamp.height() / 8.0;
+        const qreal bottom = lamp.bottom() - lamp.height() / 12.0;
+        const qreal step = lamp.width() / 6.0;
+        QPolygonF zigzag;
+        for (int i = 0; i <= 4; ++i)
+            zigzag << QPointF(lamp.left() + step * (i + 1), bottom - (i % 2 ? height : 0));
+        painter.setPen(QPen(ink, std::max(1.0, lamp.width() / 16.0)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(zigzag);
+    }
+    painter.restore();
 }
 
 void LampGrid::keyPressEvent(QKeyEvent* event) {

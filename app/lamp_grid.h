@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <array>
 
+class QPainter;
+
 namespace kestro {
 
 class LampGrid : public QWidget {
@@ -25,6 +27,10 @@ public:
     void setScale(TwipScale scale);
 
     void setPressed(int k, bool pressed);
+    // The button test's marks of lamp k, drawn over its colours, not instead.
+    void setMarks(int k, bool tried, bool bounced);
+    bool tried(int k) const { return tried_[static_cast<std::size_t>(k)]; }
+    bool bounced(int k) const { return bounced_[static_cast<std::size_t>(k)]; }
     // The lamp the arrow keys have reached, read out while the grid has focus.
     int currentLamp() const { return current_; }
     void setCurrentLamp(int k);
@@ -60,6 +66,7 @@ private:
     // Tells a listening screen reader the state of the lamp under the
     // keyboard, when it differs from what the reader last heard.
     void tellReader();
+    void paintMarks(QPainter& painter, int k, const QRect& lamp, const QColor& ink) const;
     const LampPlace& place(int k) const { return places_[static_cast<std::size_t>(k)]; }
 
     TwipScale scale_;
@@ -67,6 +74,8 @@ private:
     GridSpacing spacing_;
     std::array<LampPlace, kLamps> places_{};
     std::array<bool, kLamps> pressed_{};
+    std::array<bool, kLamps> tried_{};
+    std::array<bool, kLamps> bounced_{};
     int current_ = 0;
     int lampsPainted_ = 0;
     QTimer readerPace_;

@@ -134,8 +134,16 @@ bool assistiveTechnologyListens() {
     return listening.active_;
 }
 
-QString lampDescription(const LampGrid&, int k) {
-    return QStringLiteral("row %1, column %2").arg(k / kLampColumns + 1).arg(k % kLampColumns + 1);
+QString lampDescription(const LampGrid& grid, int k) {
+    // The place first, as on any grid; the button test's mark after it, so
+    // that moving along a row tells which switches are still to be tried.
+    const QString mark = grid.bounced(k) ? QStringLiteral("tried, bounced")
+                         : grid.tried(k) ? QStringLiteral("tried")
+                                         : QStringLiteral("not tried");
+    return QStringLiteral("row %1, column %2, %3")
+        .arg(k / kLampColumns + 1)
+        .arg(k % kLampColumns + 1)
+        .arg(mark);
 }
 
 void announceLampState(LampGrid* grid, int k) {

@@ -1,12 +1,15 @@
-// kestroctl monitor: the board's input reports as button changes, read as
-// the window reads them but with every report of a read taken in turn, so
-// that a press and its release between two reads both show.
+// kestroctl monitor: the board's input reports as button changes, each at
+// the time its report arrived, and with --summary the window's button test
+// over the same reports.
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/message.h"
 #include "cli/readback.h"
+#include "cli/test_summary.h"
 #include "cli/text.h"
+#include "config/button_test.h"
 #include "config/config_session.h"
+#include "config/report_walk.h"
 #include "input_report.h"
 
 #include <algorithm>
@@ -33,6 +36,14 @@ public:
         else
             changes(*last_, bytes, seconds);
         last_ = bytes;
+    }
+
+    void lost(std::uint32_t reports, double seconds) {
+        if (json_)
+            line({{"type", "lost"}, {"time", jsonSeconds(seconds)}, {"reports", reports}});
+        else
+            out_ << time(seconds) << " lost: " << reports << (reports == 1 ? " report" : " reports")
+                 << std::endl;
     }
 
 private:
@@ -92,6 +103,33 @@ private:
     std::optional<ButtonBytes> last_;
 };
 
+// The encoder modes, so that the test tells an encoder's pulses from presses;
+// unknown (-1) where the board did not report them.
+std::array<int, kEncoders> encoderModes(BoardAccess& board) {
+    std::array<int, kEncoders> modes;
+    modes.fill(-1);
+    const BoardSettings settings = board.readSettings();
+    if (settings.encodersRead)
+        modes = settings.encoderModes;
+    return modes;
+}
+
+// Seconds since start, never before an earlier report's: times that step
+// back, or a report that came while the monitor was starting, print in order.
+class Stopwatch {
+public:
+    explicit Stopwatch(ReportTime start) : start_(start) {}
+    double at(ReportTime time) {
+        if (time > start_)
+            latest_ = std::max(latest_, std::chrono::duration<double>(time - start_).count());
+        return latest_;
+    }
+
+private:
+    ReportTime start_;
+    double latest_ = 0;
+};
+
 } // namespace
 
 ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
@@ -103,8 +141,15 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
         complain(env.err, "monitor", "the board sends no input reports");
         return ExitStatus::NoReply;
     }
-    env.err << "Watching " << latin1ToUtf8(board.serial()) << "; press Ctrl-C to stop."
-            << std::endl;
+    ButtonTest test;
+    if (invocation.summary)
+        test.setEncoderModes(encoderModes(board));
+    env.err << "Watching " << latin1ToUtf8(board.serial());
+    if (invocation.seconds)
+        env.err << " for " << *invocation.seconds << " s; press Ctrl-C to stop sooner."
+                << std::endl;
+    else
+        env.err << "; press Ctrl-C to stop." << std::endl;
 
     ButtonLog log(env.out, invocation.json);
     // The window's read takes 1000 bytes; a board whose reports are longer
@@ -113,10 +158,24 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     std::vector<std::uint8_t> buffer(request);
     std::vector<ReportTime> arrivals;
     const auto start = env.now();
+    Stopwatch clock(start);
+    const auto elapsed = [&] { return std::chrono::duration<double>(env.now() - start).count(); };
+    const auto summarise = [&] {
+        if (invocation.summary)
+            printTestSummary(test, elapsed(), invocation.json, env.out);
+    };
     // A reader that went away ends the monitor as Ctrl-C does.
-    while (!env.interrupted() && env.out) {
+    while (!env.interrupted() && env.out &&
+           !(invocation.seconds && elapsed() >= *invocation.seconds)) {
         const ReadResult read = board.link().ReadInputReports(buffer.data(), request, &arrivals);
+        const ReportTime readAt = env.now();
+        if (read.lost > 0) {
+            // They came before the oldest report of this read.
+            test.lose(read.lost);
+            log.lost(read.lost, clock.at(arrivals.empty() ? readAt : arrivals.front()));
+        }
         if (read.outcome == ReadOutcome::Failed) {
+            summarise();
             complain(env.err, "monitor", "the board was lost");
             return ExitStatus::NoReply;
         }
@@ -124,20 +183,13 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
             env.sleep(std::chrono::milliseconds(kPollIntervalMs));
             continue;
         }
-        const double readAt = std::chrono::duration<double>(env.now() - start).count();
-        const std::uint32_t count = std::min(read.count, request);
-        std::size_t index = 0;
-        for (std::uint32_t at = 0; at + length <= count; at += length, ++index) {
-            // Each report at its own arrival; the read's time where the
-            // backend could not tell it.
-            const double seconds =
-                index < arrivals.size()
-                    ? std::chrono::duration<double>(arrivals[index] - start).count()
-                    : readAt;
-            if (const auto bytes = newestButtonBytes(buffer.data() + at, length, length))
-                log.take(*bytes, seconds);
-        }
+        forEachReport(buffer.data(), std::min(read.count, request), length, arrivals, readAt,
+                      [&](const ButtonBytes& bytes, ReportTime arrived) {
+                          log.take(bytes, clock.at(arrived));
+                          test.take(bytes, arrived);
+                      });
     }
+    summarise();
     return ExitStatus::Ok;
 }
 

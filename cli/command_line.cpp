@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 
@@ -40,11 +41,25 @@ std::string detailsOf(const char* details) {
     return text;
 }
 
+// CLI11's own range check would print the largest double in its message.
+CLI::Validator positiveSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0;
+            if (CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value > 0)
+                return {};
+            return "'" + text + "' is not a number of seconds above 0";
+        },
+        "");
+}
+
 enum Option : unsigned {
     kSerial = 1,
     kJson = 2,
     kOutput = 4,
     kDryRun = 8,
+    kSeconds = 16,
+    kSummary = 32,
 };
 
 struct CommandEntry {
@@ -89,12 +104,21 @@ Example: kestroctl set encoder5=1:2 pulse-width=48ms)",
 "No reply" (9). Sends only the self-test request.)",
      kSerial | kJson},
     {Command::Monitor, "monitor", "print each button as it changes, until Ctrl-C",
-     R"(Prints each button as it changes, "B17 pressed" or "B17 released", after
-the seconds since the monitor started, until interrupted (Ctrl-C). The
-first report prints the buttons held at start. With --json, one object a
-line, whose "type" says what it is. Sends nothing to the board. Exit status
-9 when the board is lost.)",
-     kSerial | kJson},
+     R"(Prints each button as it changes, "B17 pressed" or "B17 released", at the
+time its report arrived, in seconds since the monitor started, until
+interrupted (Ctrl-C) or, with --seconds, for N seconds. The first report
+prints the buttons held at start; reports the system dropped unread are
+said ("lost: 3 reports"). With --json, one object a line, whose "type" says
+what it is. Sends nothing to the board.
+--summary prints the button test's tally at the end: per button its
+presses, shortest and longest press and bounces; per encoder its steps
+each way; the buttons not tried. A bounce is a press within 10 ms of the
+same button's release, or one shorter than 5 ms, on a button that no
+encoder drives; to know which encoders drive their buttons, --summary
+first reads the settings (the one request show sends). With --json the
+tally is one last object of type "summary".
+Exit status 9 when the board is lost (after the tally, with --summary).)",
+     kSerial | kJson | kSeconds | kSummary},
     {Command::Backup, "backup", "save identity and settings as JSON",
      R"(Writes the board's identity and settings as a small JSON file (to standard
 output without --output). Sends only the settings request. Nothing is
@@ -260,6 +284,13 @@ private:
                              "the file to write, - for "
                              "standard output")
                 ->type_name("FILE");
+        if (entry.options & kSeconds)
+            command->add_option("--seconds", invocation_.seconds, "stop by itself after N seconds")
+                ->type_name("N")
+                ->check(positiveSeconds());
+        if (entry.options & kSummary)
+            command->add_flag("--summary", invocation_.summary,
+                              "the button test's tally at the end");
         if (entry.options & kDryRun)
             command->add_flag("--dry-run", invocation_.dryRun,
                               "print what would be written, write nothing");

@@ -16,6 +16,8 @@ struct Invocation {
     bool demo = false;  // --demo: the simulated boards of kestro-demo, not the system's
     bool json = false;
     bool dryRun = false;
+    bool summary = false;          // monitor: the button test's tally at the end
+    std::optional<double> seconds; // monitor: stop after this long
     std::optional<std::string> serial;
     std::optional<std::string> output;
     std::vector<std::string> operands;

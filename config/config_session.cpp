@@ -217,6 +217,8 @@ void ConfigSession::SerNo_Click() {
     if (link_.deviceDetected) {
         link_.deviceDetected = false;
         link_.CloseBoard();
+        if (boardClosed)
+            boardClosed();
         view_.setTimerInterval(kLostIntervalMs);
         settingsLoaded = false;
     }
@@ -228,6 +230,14 @@ void ConfigSession::SerNo_Click() {
         status.switchFailed(link_.selectedSerial());
     RefreshDeviceView();
     view_.setTimerEnabled(true);
+}
+
+std::array<int, kEncoders> ConfigSession::encoderModes() const {
+    std::array<int, kEncoders> modes{};
+    for (int n = 1; n <= kEncoders; ++n)
+        modes[static_cast<std::size_t>(n - 1)] =
+            settingsLoaded ? view_.selectedIndex(encControl(n)) : -1;
+    return modes;
 }
 
 } // namespace kestro

@@ -5,11 +5,14 @@
 
 #include "config/board_identity.h"
 #include "config/device_view.h"
+#include "config/protocol.h"
 #include "config/status_model.h"
 #include "device_link.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +39,13 @@ public:
 
     void Selftest_Click();
     void SerNo_Click();
+
+    // The encoder modes the lists show (-1 where none is shown), for the
+    // button test to tell encoder pulses from presses.
+    std::array<int, kEncoders> encoderModes() const;
+
+    // Called when a switch closes the open board.
+    std::function<void()> boardClosed;
 
     bool settingsLoaded = false;
     bool reconnectPending = false;

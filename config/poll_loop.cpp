@@ -1,6 +1,16 @@
 #include "config/poll_loop.h"
 
+#include "config/button_test_report.h"
+#include "config/report_walk.h"
+
 namespace kestro {
+
+PollLoop::PollLoop(DeviceLink& link, ConfigSession& session, PollView& view)
+    : link_(link), session_(session), view_(view) {
+    session_.boardClosed = [this] { forgetBoard(); };
+    // Two reads' worth, so that no tick allocates.
+    arrivals_.reserve(2 * kReadRequestLength);
+}
 
 void PollLoop::fillBitMask() {
     for (std::size_t j = 0; j < bitMask.size(); ++j)
@@ -11,25 +21,75 @@ ReadOutcome PollLoop::takeReports() {
     // Reads come oldest first: the tick reads until it has the newest.
     std::array<std::uint8_t, kReadRequestLength + 1> buffer{};
     const std::uint32_t slot = link_.deviceCapabilities.InputReportByteLength;
-    std::optional<ButtonBytes> newest;
+    // Every button down in any report of this tick, so that a press shorter
+    // than a tick still lights its lamp for one.
+    ButtonBytes shown{};
+    bool any = false;
     ReadOutcome outcome = ReadOutcome::NothingQueued;
+    startTestFor(link_.openSerial);
     for (int reads = 0; reads < kMaxReadsPerTick; ++reads) {
-        const ReadResult read = link_.ReadInputReports(buffer.data(), kReadRequestLength);
+        const ReadResult read =
+            link_.ReadInputReports(buffer.data(), kReadRequestLength, &arrivals_);
+        test_.lose(read.lost);
         if (read.outcome != ReadOutcome::Reports) {
             if (read.outcome == ReadOutcome::Failed)
                 outcome = ReadOutcome::Failed;
             break;
         }
+        if (outcome != ReadOutcome::Reports)
+            test_.setEncoderModes(session_.encoderModes());
         outcome = ReadOutcome::Reports;
-        if (const auto bytes = newestButtonBytes(buffer.data(), read.count, slot))
-            newest = bytes;
+        forEachReport(buffer.data(), read.count, slot, arrivals_, ReportClock::now(),
+                      [&](const ButtonBytes& buttons, ReportTime arrived) {
+                          test_.take(buttons, arrived);
+                          for (std::size_t i = 0; i < shown.size(); ++i)
+                              shown[i] |= buttons[i];
+                          held_ = buttons;
+                          any = true;
+                      });
         // Room left over means nothing more was waiting.
         if (slot == 0 || read.count + slot <= kReadRequestLength)
             break;
     }
-    if (newest)
-        showButtonBytes(*newest);
+    if (any) {
+        showButtonBytes(shown);
+        showingMoreThanHeld_ = shown != held_;
+    } else if (showingMoreThanHeld_) {
+        // The lamp of a press already over has been lit for its tick.
+        paintLamps(held_);
+        showingMoreThanHeld_ = false;
+    }
+    showButtonTest();
     return outcome;
+}
+
+void PollLoop::startTestFor(const std::string& serial) {
+    // The test belongs to one board: the same board back after a loss (a
+    // replug while wiring) keeps its marks, another board starts afresh.
+    if (serial == testedSerial_)
+        return;
+    testedSerial_ = serial;
+    resetButtonTest();
+}
+
+void PollLoop::resetButtonTest() {
+    test_.reset();
+    showButtonTest();
+}
+
+void PollLoop::showButtonTest() {
+    const std::bitset<kTestedButtons> changes = test_.takeMarkChanges();
+    if (changes.any()) {
+        for (int k = 0; k < kTestedButtons; ++k)
+            if (changes[static_cast<std::size_t>(k)])
+                view_.setLampMarks(k, test_.button(k + 1).tried, test_.bounced(k + 1));
+    }
+    const auto tried = static_cast<std::uint64_t>(test_.tried());
+    if (tried != testLineTried_ || test_.lost() != testLineLost_) {
+        testLineTried_ = tried;
+        testLineLost_ = test_.lost();
+        view_.setButtonTestLine(buttonTestLine(test_));
+    }
 }
 
 void PollLoop::PollDevice() {
@@ -80,6 +140,10 @@ void PollLoop::devicesChanged() {
 
 void PollLoop::showButtonBytes(const ButtonBytes& bytes) {
     view_.setText2("");
+    paintLamps(bytes);
+}
+
+void PollLoop::paintLamps(const ButtonBytes& bytes) {
     for (int i = 0; i < kButtonBytes; ++i) {
         const std::int16_t b = bytes[static_cast<std::size_t>(i)];
         std::int16_t& last = lastButtonBytes[static_cast<std::size_t>(i)];
@@ -93,10 +157,24 @@ void PollLoop::showButtonBytes(const ButtonBytes& bytes) {
     }
 }
 
+void PollLoop::forgetBoard() {
+    // Until the next board reports, its buttons are unknown: all lamps go
+    // out, and its first report paints every one of them.
+    for (std::int16_t& last : lastButtonBytes)
+        if (last == kNeverSeen)
+            last = 0; // never painted: out already
+    paintLamps(ButtonBytes{});
+    forgetButtonBytes();
+    held_ = {};
+    showingMoreThanHeld_ = false;
+    test_.boardClosed();
+}
+
 void PollLoop::loseBoard() {
     session_.status.boardLost();
     link_.deviceDetected = false;
     link_.CloseBoard();
+    forgetBoard();
     pace(kLostIntervalMs);
     session_.settingsLoaded = false;
 }

@@ -1,9 +1,10 @@
-// The poll tick without the toolkit: read the queued input reports, light the
-// lamps whose button byte changed, and give the board up and look for one
-// again when it stops answering. The window's timer drives it; tests and the
-// fuzz target drive the very same code without a window.
+// The poll tick without the toolkit: read the queued input reports, hand each
+// to the button test, light the lamps whose button byte changed, and give the
+// board up and look for one again when it stops answering. The window's timer drives it; tests and
+// the fuzz target drive the very same code without a window.
 #pragma once
 
+#include "config/button_test.h"
 #include "config/config_session.h"
 #include "device_link.h"
 #include "input_report.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kestro {
 
@@ -35,12 +37,15 @@ public:
     virtual void setText2(const std::string& text) = 0;
     // Leaves a running timer alone when the interval is already in force.
     virtual void setPollInterval(int milliseconds) = 0;
+    // Lamp k's marks: its button was pressed since the test began; it bounced.
+    virtual void setLampMarks(int k, bool tried, bool bounced) = 0;
+    // The test's one line: how many buttons were tried, what was lost.
+    virtual void setButtonTestLine(const std::string& text) = 0;
 };
 
 class PollLoop {
 public:
-    PollLoop(DeviceLink& link, ConfigSession& session, PollView& view)
-        : link_(link), session_(session), view_(view) {}
+    PollLoop(DeviceLink& link, ConfigSession& session, PollView& view);
 
     // The start-up steps that belong to the loop, in Form_Load's order.
     void fillBitMask();
@@ -57,13 +62,23 @@ public:
     // once, or the serial list follows while one is open.
     void devicesChanged();
 
+    const ButtonTest& buttonTest() const { return test_; }
+    // Clears the tried and bounce marks and every count of the test.
+    void resetButtonTest();
+
     std::array<std::uint16_t, 8> bitMask{};
     std::array<std::int16_t, kLastButtonByteEntries> lastButtonBytes{};
 
 private:
-    // Every report waiting, the newest shown; how the reads went.
+    // Every report waiting goes to the test, the newest is shown; how the
+    // reads went.
     ReadOutcome takeReports();
+    void startTestFor(const std::string& serial);
     void showButtonBytes(const ButtonBytes& bytes);
+    void paintLamps(const ButtonBytes& bytes);
+    void showButtonTest();
+    // The lamps no longer show the board that went.
+    void forgetBoard();
     void loseBoard();
     bool nothingToFind() const;
     // Slows the ticks to kRestIntervalMs while there is nothing to find,
@@ -78,6 +93,16 @@ private:
     bool resting_ = false;
     // The interval the loop keeps while it does not rest.
     int pace_ = kPollIntervalMs;
+
+    ButtonTest test_;
+    std::string testedSerial_;
+    std::vector<ReportTime> arrivals_;
+    // The buttons of the newest report; the lamps may show more, for a
+    // press that came and went within the tick stays lit for one tick.
+    ButtonBytes held_{};
+    bool showingMoreThanHeld_ = false;
+    std::uint64_t testLineTried_ = ~std::uint64_t{0};
+    std::uint64_t testLineLost_ = 0;
 };
 
 } // namespace kestro

@@ -72,10 +72,13 @@ TEST_F(Accessible, GridHasALampChildPerButtonWhosePressedStateFollowsTheBoard) {
         EXPECT_EQ(lamp->text(QAccessible::Name), QStringLiteral("Button %1").arg(k + 1));
         EXPECT_EQ(lamp->role(), QAccessible::CheckBox);
         EXPECT_EQ(lamp->state().checked, k == 0 || k == 16) << k;
+        EXPECT_TRUE(lamp->text(QAccessible::Description)
+                        .endsWith(k == 0 || k == 16 ? ", tried" : ", not tried"))
+            << k;
         EXPECT_EQ(grid->indexOfChild(lamp), k);
         EXPECT_EQ(lamp->parent(), grid);
     }
-    EXPECT_EQ(grid->child(18)->text(QAccessible::Description), "row 3, column 3");
+    EXPECT_EQ(grid->child(18)->text(QAccessible::Description), "row 3, column 3, not tried");
 }
 
 // What Orca reads: the window as a frame, the status line as a status bar
@@ -117,6 +120,8 @@ TEST_F(Accessible, TabFollowsTheReadingOrderAndArrowsWalkTheLamps) {
     expected << "Delay"
              << "RotaryPulse"
              << "RotStart"
+             << "TestReport"
+             << "ResetTest"
              << "LampGrid"
              << "Selftest"
              << "SaveSettings"

@@ -1,10 +1,15 @@
 // The poll loop, tick by tick, against simulated boards: what it paints,
 // when it gives a board up, how it finds it again, and at what interval.
+#include "app/test_report_dialog.h"
+#include "config/button_test_report.h"
 #include "user_input.h"
 #include "window_fixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <algorithm>
 #include <vector>
@@ -43,20 +48,25 @@ protected:
     sim::SimPlatform::DeviceId id = 0;
 };
 
-struct NewestCase {
+struct QueuedCase {
     const char* name;
     std::vector<Report> queued;
-    std::vector<int> pressed;
+    std::vector<int> lit;  // at the tick that reads them
+    std::vector<int> next; // at the tick after, with nothing queued
 };
 
-class NewestReport : public PollLoop, public ::testing::WithParamInterface<NewestCase> {};
+class QueuedReports : public PollLoop, public ::testing::WithParamInterface<QueuedCase> {};
 
-TEST_P(NewestReport, OnlyTheLastReportReadIsShown) {
+// Every report of a tick is taken: a press that came and went between two
+// ticks lights its lamp for one tick, then the newest report is shown.
+TEST_P(QueuedReports, EveryPressOfATickLightsItsLampForOneTick) {
     for (const Report& report : GetParam().queued)
         queue(report);
     tick();
-    EXPECT_EQ(pressedLamps(), GetParam().pressed);
+    EXPECT_EQ(pressedLamps(), GetParam().lit);
     EXPECT_EQ(interval(), 50);
+    tick();
+    EXPECT_EQ(pressedLamps(), GetParam().next);
 }
 
 Report lastButtonOnly() {
@@ -66,15 +76,51 @@ Report lastButtonOnly() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Queued, NewestReport,
+    Queued, QueuedReports,
     ::testing::Values(
         // One whole report is enough to paint.
-        NewestCase{"one", {sim::buttonReport({0x01})}, {0}},
-        NewestCase{"two", {sim::buttonReport({0x01}), sim::buttonReport({0x02})}, {1}},
-        NewestCase{"three",
+        QueuedCase{"one", {sim::buttonReport({0x01})}, {0}, {0}},
+        QueuedCase{"two", {sim::buttonReport({0x01}), sim::buttonReport({0x02})}, {0, 1}, {1}},
+        QueuedCase{"three",
                    {sim::buttonReport({0x01}), sim::buttonReport({0x02}), lastButtonOnly()},
-                   {127}}),
+                   {0, 1, 127},
+                   {127}},
+        QueuedCase{
+            "press_and_release", {sim::buttonReport({0x01}), sim::buttonReport({0x00})}, {0}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// B1 pulsed twice 3 ms apart by encoder 1, B33 bouncing the same way.
+TEST_F(PollLoop, TheButtonTestMarksLampsCountsAndResets) {
+    const ReportTime t0 = ReportClock::now();
+    const std::pair<int, std::uint8_t> reports[] = {
+        {0, 0x00}, {10, 0x01}, {13, 0x00}, {15, 0x01}, {60, 0x00}};
+    for (const auto& [ms, bits] : reports)
+        sim.queueInputReport(id, sim::buttonReport({bits, 0, 0, 0, bits}),
+                             t0 + std::chrono::milliseconds(ms));
+    tick();
+    EXPECT_TRUE(lamps().tried(0));
+    EXPECT_FALSE(lamps().bounced(0));
+    EXPECT_TRUE(lamps().bounced(32));
+    EXPECT_FALSE(lamps().tried(1));
+    auto* line = control<QLabel>("ButtonTestLine");
+    EXPECT_EQ(line->text(), "2 of 128 buttons tried");
+
+    // Sorted by number, not by text; saved as the test has it.
+    TestReportDialog& report = window->showTestReport();
+    report.buttonTable().sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(report.buttonTable().item(0, 0)->text(), "B128");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("test.csv"));
+    ASSERT_TRUE(report.saveCsv(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), buttonTestCsv(window->buttonTest()));
+
+    QTest::mouseClick(control<QPushButton>("ResetTest"), Qt::LeftButton);
+    EXPECT_FALSE(lamps().tried(0));
+    EXPECT_FALSE(lamps().bounced(32));
+    EXPECT_EQ(line->text(), "0 of 128 buttons tried");
+}
 
 TEST_F(PollLoop, FirstReportPaintsEveryLampAndLaterOnlyChangedBytes) {
     queue(sim::buttonReport({0x81}));
@@ -116,11 +162,10 @@ TEST_F(PollLoop, PaintingClearsText2AndAnEmptyQueueLeavesEverythingAlone) {
     EXPECT_EQ(window->text2(), "");
 }
 
-TEST_F(PollLoop, UnplugClosesBothHandlesKeepsLampsAndSearchesEveryTick) {
+TEST_F(PollLoop, UnplugClosesBothHandlesAndSearchesEveryTick) {
     queue(sim::buttonReport({0x05}));
     tick();
     ASSERT_TRUE(window->session().settingsLoaded);
-    const int painted = lamps().lampsPainted();
 
     loseBoard();
     EXPECT_EQ(sim.openHandles(), 0);
@@ -128,8 +173,6 @@ TEST_F(PollLoop, UnplugClosesBothHandlesKeepsLampsAndSearchesEveryTick) {
     EXPECT_EQ(window->link().readHandle, kNoHandle);
     EXPECT_EQ(interval(), 250);
     EXPECT_FALSE(window->session().settingsLoaded);
-    EXPECT_EQ(pressedLamps(), (std::vector<int>{0, 2}));
-    EXPECT_EQ(lamps().lampsPainted(), painted);
 
     for (int i = 0; i < 3; ++i) {
         const int walks = sim.counters().setsCreated;
@@ -140,10 +183,9 @@ TEST_F(PollLoop, UnplugClosesBothHandlesKeepsLampsAndSearchesEveryTick) {
     EXPECT_EQ(interval(), 250);
 }
 
-TEST_F(PollLoop, ReturningBoardIsReopenedWithoutRepaintingUnchangedBytes) {
+TEST_F(PollLoop, ReturningBoardIsReopenedAndShownFromItsFirstReport) {
     queue(sim::buttonReport({0x05}));
     tick();
-    const int painted = lamps().lampsPainted();
     loseBoard();
 
     const auto back = sim.plug(sim::saneBoard());
@@ -156,9 +198,42 @@ TEST_F(PollLoop, ReturningBoardIsReopenedWithoutRepaintingUnchangedBytes) {
 
     sim.queueInputReport(back, sim::buttonReport({0x05}));
     tick();
-    EXPECT_EQ(lamps().lampsPainted(), painted);
+    EXPECT_EQ(pressedLamps(), (std::vector<int>{0, 2}));
     EXPECT_EQ(interval(), 50);
 }
+
+enum class Gone { Unplugged, Switched };
+
+// Whichever way the board goes, its buttons leave the lamps with it: the
+// next board's are unknown until it reports.
+class LampsForget : public WindowTest, public ::testing::WithParamInterface<Gone> {};
+
+TEST_P(LampsForget, TheBoardThatWentUntilTheNextReports) {
+    const DeviceId other = sim.plug(sim::saneBoard(u"K0001"));
+    const DeviceId first = sim.plug(sim::saneBoard(u"K0002"));
+    load();
+    sim.queueInputReport(first, sim::buttonReport({0x05}));
+    window->PollDevice();
+    ASSERT_EQ(redLamps(lamps()), (std::vector<int>{0, 2}));
+
+    if (GetParam() == Gone::Unplugged) {
+        sim.unplug(first);
+        window->PollDevice();
+    } else {
+        pick(combo("SerNo"), QStringLiteral("K0001"));
+    }
+    ASSERT_TRUE(boardOpen());
+    EXPECT_TRUE(redLamps(lamps()).empty());
+    sim.queueInputReport(other, sim::buttonReport({0x00, 0x01}));
+    window->PollDevice();
+    EXPECT_EQ(redLamps(lamps()), std::vector<int>{8});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LampsForget, ::testing::Values(Gone::Unplugged, Gone::Switched),
+                         [](const auto& info) {
+                             return std::string(info.param == Gone::Unplugged ? "unplugged"
+                                                                              : "switched");
+                         });
 
 TEST_F(PollLoop, FailedReadTakesTheLossPathAndReopensInTheSameTick) {
     sim.board(id).fail.read = true;
@@ -181,8 +256,6 @@ TEST_F(PollLoop, PendingReconnectClosesAnOpenBoardAndClearsOnReopening) {
     EXPECT_EQ(sim.openHandles(), 2);
     EXPECT_FALSE(window->session().reconnectPending);
     EXPECT_EQ(interval(), 250);
-    // What was read before the board was given up is still shown.
-    EXPECT_EQ(pressedLamps(), (std::vector<int>{0}));
 }
 
 TEST_F(PollLoop, PendingReconnectStaysWhileNoBoardCanBeOpened) {
@@ -261,7 +334,7 @@ TEST_P(OtherLengths, TheNextBoardsLengthsServeThePollAndEveryFrame) {
     // buffer would look for its button bytes.
     Report newest = sim::buttonReport({0x02}, 33);
     std::fill(newest.begin() + 17, newest.end(), 0xFF);
-    sim.queueInputReport(next, sim::buttonReport({0x01}, 33));
+    sim.queueInputReport(next, sim::buttonReport({0x02}, 33));
     sim.queueInputReport(next, newest);
     window->PollDevice();
     EXPECT_EQ(redLamps(lamps()), std::vector<int>{1});

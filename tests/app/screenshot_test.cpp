@@ -4,6 +4,7 @@
 // whole.
 #include "app/help_about.h"
 #include "app/settings_file_actions.h"
+#include "app/test_report_dialog.h"
 #include "sim/sim_hotplug_monitor.h"
 #include "window_fixture.h"
 
@@ -37,6 +38,30 @@ TEST_F(Screenshot, BoardWithButtonsHeld) {
     window->PollDevice();
     ASSERT_TRUE(lamps().pressed(0));
     EXPECT_TRUE(saveShot(*window, "board-buttons.png"));
+}
+
+// The button test: B1 and B2 pulsed by encoder 1, B3 bouncing (3 ms, 2 ms
+// up, then held 40 ms), B5 pressed for 8 ms within the tick and still lit,
+// B17 held; then the report of it.
+TEST_F(Screenshot, ButtonTestMarksAndReport) {
+    sim::Board board = sim::saneBoard();
+    for (int n = 2; n <= 16; ++n)
+        board.firmware.settings[static_cast<std::size_t>(30 + 2 * n)] = 0x00; // off
+    board.firmware.settings[32] = 0x02;                                       // encoder 1 at 1:1
+    const auto id = sim.plug(board);
+    load();
+    const ReportTime t0 = ReportClock::now();
+    const auto at = [&](int ms) { return t0 + std::chrono::milliseconds(ms); };
+    const std::pair<int, std::uint8_t> reports[] = {
+        {0, 0x00},  {10, 0x01}, {18, 0x00}, {30, 0x02}, {38, 0x00}, {40, 0x04},
+        {43, 0x00}, {45, 0x04}, {85, 0x00}, {90, 0x10}, {98, 0x00}, {100, 0x00}};
+    for (const auto& [ms, byte0] : reports)
+        sim.queueInputReport(id, sim::buttonReport({byte0, 0x00, 0x01}), at(ms));
+    window->PollDevice();
+    ASSERT_TRUE(lamps().pressed(4));
+    EXPECT_TRUE(saveShot(*window, "button-test-lamps.png"));
+    TestReportDialog& report = window->showTestReport();
+    EXPECT_TRUE(saveShot(report, "button-test-report.png"));
 }
 
 // Lamps 1, 8 and 17 lit and the keyboard on lamp 10, in the desktop's

@@ -235,6 +235,66 @@ TEST_F(CliTest, MonitorReadsABoardWhoseReportsOutgrowTheWindowsRead) {
     EXPECT_EQ(run({"monitor"}).out, "   0.000 held: B3\n");
 }
 
+// Encoder 1 pulses B1, B3 bounces (3 ms, up 2 ms, held 40 ms), B5 is
+// pressed for 8 ms between two polls; --seconds ends the watch.
+TEST_F(CliTest, MonitorSummaryTalliesEveryReportAtItsOwnTime) {
+    struct Row {
+        bool json;
+        const char* out; // in standard output
+    };
+    const Row rows[] = {
+        {false,
+         "   0.000 held: none\n"
+         "   0.010 B1 pressed\n"
+         "   0.018 B1 released\n"
+         "   0.040 B3 pressed\n"
+         "   0.043 B3 released\n"
+         "   0.045 B3 pressed\n"
+         "   0.085 B3 released\n"
+         "   0.100 B5 pressed\n"
+         "   0.108 B5 released\n"
+         "Summary of 0.150 s: 3 of 128 buttons tried, 4 presses, 1 bounce, 9 reports, 0 lost\n"
+         "button  presses  shortest  longest  bounces\n"
+         "B1      1        8.0 ms    8.0 ms   encoder\n"
+         "B3      2        3.0 ms    40.0 ms  1\n"
+         "B5      1        8.0 ms    8.0 ms   0\n"
+         "encoder   mode  steps\n"
+         "encoder1  1:1   B1 1  B2 0\n"
+         "not tried: B2 B4 B6-B128\n"},
+        {true, "\n{\"type\":\"summary\",\"time\":0.15,\"reports\":9,\"lost\":0,\"tried\":3,"
+               "\"presses\":4,\"bounces\":1,\"buttons\":[{\"button\":1,\"tried\":true,"
+               "\"presses\":1,\"shortest_ms\":8.0,\"longest_ms\":8.0,\"bounces\":0,"
+               "\"encoder\":1},"},
+    };
+    sim::Board board = sim::saneBoard();
+    for (int n = 2; n <= 16; ++n)
+        board.firmware.settings[static_cast<std::size_t>(30 + 2 * n)] = 0x00; // off
+    for (const Row& row : rows) {
+        const auto id = plug(board);
+        const std::pair<int, std::uint8_t> reports[] = {
+            {0, 0x00}, {10, 0x01}, {18, 0x00}, {40, 0x04}, {43, 0x00}, {45, 0x04}, {85, 0x00}};
+        for (const auto& [ms, byte0] : reports)
+            platform.queueInputReport(id, sim::buttonReport({byte0}),
+                                      now + std::chrono::milliseconds(ms));
+        onPoll = [&](int poll) {
+            if (poll == 2) {
+                platform.queueInputReport(id, sim::buttonReport({0x10}));
+                platform.queueInputReport(id, sim::buttonReport({0x00}),
+                                          now + std::chrono::milliseconds(8));
+            }
+        };
+        polls = 100;
+        std::vector<std::string> args = {"monitor", "--summary", "--seconds", "0.15"};
+        if (row.json)
+            args.push_back("--json");
+        const auto watched = run(args);
+        EXPECT_EQ(watched.status, 0);
+        EXPECT_EQ(watched.err, "Watching K0001 for 0.15 s; press Ctrl-C to stop sooner.\n");
+        EXPECT_NE(watched.out.find(row.out), std::string::npos) << watched.out;
+        platform.unplug(id);
+    }
+}
+
 TEST_F(CliTest, MonitorEndsWhenTheBoardIsLost) {
     const auto id = plug();
     onPoll = [&](int) { platform.unplug(id); };
@@ -257,6 +317,8 @@ TEST_F(CliTest, EachCommandSendsOnlyWhatItNames) {
         {{"show"}, {readback}},
         {{"backup"}, {readback}},
         {{"monitor"}, {}},
+        // Which encoders drive their buttons, for the tally.
+        {{"monitor", "--summary"}, {readback}},
         {{"selftest"}, {frame({0x00, 0xE1})}},
         {{"set", "encoder5=1:2"}, {frame({0x00, 0xEE, 0x28, 0x04}), readback}},
         {{"set", "encoder16=off", "pulse-width=200ms", "rotary-pulses=on", "rotary-start=auto"},

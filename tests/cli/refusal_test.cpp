@@ -91,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "kestroctl: show: --serial: 1 required S missing"},
         Refusal{"set without settings", One, {"set"}, 2, "kestroctl: set: NAME=VALUE is required"},
+        Refusal{"monitor for no time",
+                One,
+                {"monitor", "--seconds", "0"},
+                2,
+                "kestroctl: monitor: --seconds: '0' is not a number of seconds above 0"},
         Refusal{
             "restore without a file", One, {"restore"}, 2, "kestroctl: restore: FILE is required"},
         Refusal{"restore with two files",

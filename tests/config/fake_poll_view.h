@@ -20,8 +20,16 @@ public:
     }
     void setText2(const std::string& text) override { text2 = text; }
     void setPollInterval(int milliseconds) override { view_.timerInterval = milliseconds; }
+    void setLampMarks(int k, bool isTried, bool isBounced) override {
+        tried.at(static_cast<std::size_t>(k)) = isTried;
+        bounced.at(static_cast<std::size_t>(k)) = isBounced;
+    }
+    void setButtonTestLine(const std::string& text) override { testLine = text; }
 
     std::array<bool, 128> pressed{};
+    std::array<bool, 128> tried{};
+    std::array<bool, 128> bounced{};
+    std::string testLine;
     int lampsPainted = 0;
     std::string text2 = "Text2";
 

@@ -82,8 +82,8 @@ TEST_F(WindowOnKernel, FindsOpensListsShowsAndLosesABoard) {
     EXPECT_FALSE(window.link().deviceDetected);
     EXPECT_EQ(window.timer().interval(), kLostIntervalMs);
     EXPECT_EQ(serNo->count(), 0);
-    // A lost board leaves the lamps as they were last seen.
-    EXPECT_EQ(pressedLamps(window), (std::vector<int>{0, 7}));
+    // A lost board's buttons leave the lamps with it.
+    EXPECT_TRUE(pressedLamps(window).empty());
     window.close();
 }
 

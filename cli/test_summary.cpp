@@ -1,0 +1,136 @@
+#include "cli/test_summary.h"
+
+#include "cli/json_output.h"
+#include "cli/table.h"
+#include "config/button_test_report.h"
+#include "config/setting_items.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kestro::cli {
+
+namespace {
+
+bool modesKnown(const ButtonTest& test) {
+    for (int n = 1; n <= kEncoders; ++n)
+        if (test.encoder(n).mode < 0)
+            return false;
+    return true;
+}
+
+std::string counted(std::uint64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string secondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
+// "B2-B8 B10": the buttons not tried, runs written as ranges.
+std::string untried(const ButtonTest& test) {
+    std::string text;
+    for (int b = 1; b <= kTestedButtons; ++b) {
+        if (test.button(b).tried)
+            continue;
+        int last = b;
+        while (last < kTestedButtons && !test.button(last + 1).tried)
+            ++last;
+        text += (text.empty() ? "B" : " B") + std::to_string(b);
+        if (last > b)
+            text += "-B" + std::to_string(last);
+        b = last;
+    }
+    return text;
+}
+
+std::string lengthCell(const ButtonFigures& figures, PressLength length) {
+    return figures.measured > 0 ? millisecondsText(length, 1) + " ms" : "-";
+}
+
+void printText(const ButtonTest& test, double seconds, std::ostream& out) {
+    out << "Summary of " << secondsText(seconds) << " s: " << buttonTestLine(test) << ", "
+        << counted(test.presses(), "press", "presses") << ", "
+        << counted(test.bounces(), "bounce", "bounces") << ", "
+        << counted(test.reports(), "report", "reports") << ", " << test.lost() << " lost\n";
+    if (!modesKnown(test))
+        out << "Encoder modes unknown: bounces are counted on every button.\n";
+    std::vector<Row> buttons = {{"button", "presses", "shortest", "longest", "bounces"}};
+    for (int b = 1; b <= kTestedButtons; ++b) {
+        const ButtonFigures& f = test.button(b);
+        if (f.tried)
+            buttons.push_back({"B" + std::to_string(b), std::to_string(f.presses),
+                               lengthCell(f, f.shortest), lengthCell(f, f.longest),
+                               test.drivenByEncoder(b) ? "encoder" : std::to_string(f.bounces)});
+    }
+    if (buttons.size() > 1)
+        printTable(buttons, out);
+    std::vector<Row> encoders = {{"encoder", "mode", "steps"}};
+    for (int n = 1; n <= kEncoders; ++n) {
+        const EncoderFigures& e = test.encoder(n);
+        if (e.mode > 0)
+            encoders.push_back({"encoder" + std::to_string(n), encoderModeText(e),
+                                "B" + std::to_string(2 * n - 1) + " " + std::to_string(e.steps[0]) +
+                                    "  B" + std::to_string(2 * n) + " " +
+                                    std::to_string(e.steps[1])});
+    }
+    if (encoders.size() > 1)
+        printTable(encoders, out);
+    if (test.tried() < kTestedButtons)
+        out << "not tried: " << untried(test) << "\n";
+}
+
+Json milliseconds(const ButtonFigures& figures, PressLength length) {
+    if (figures.measured == 0)
+        return nullptr;
+    return std::round(std::chrono::duration<double, std::milli>(length).count() * 1000) / 1000;
+}
+
+void printJson(const ButtonTest& test, double seconds, std::ostream& out) {
+    Json buttons = Json::array();
+    for (int b = 1; b <= kTestedButtons; ++b) {
+        const ButtonFigures& f = test.button(b);
+        buttons.push_back({{"button", b},
+                           {"tried", f.tried},
+                           {"presses", f.presses},
+                           {"shortest_ms", milliseconds(f, f.shortest)},
+                           {"longest_ms", milliseconds(f, f.longest)},
+                           {"bounces", f.bounces},
+                           {"encoder", test.drivenByEncoder(b) ? Json((b + 1) / 2) : Json()}});
+    }
+    Json encoders = Json::array();
+    for (int n = 1; n <= kEncoders; ++n) {
+        const EncoderFigures& e = test.encoder(n);
+        encoders.push_back({{"encoder", n},
+                            {"buttons", {2 * n - 1, 2 * n}},
+                            {"mode", e.mode >= 0 ? Json(encoderModeText(e)) : Json()},
+                            {"steps", {e.steps[0], e.steps[1]}}});
+    }
+    printJsonLine({{"type", "summary"},
+                   {"time", std::round(seconds * 1000) / 1000},
+                   {"reports", test.reports()},
+                   {"lost", test.lost()},
+                   {"tried", test.tried()},
+                   {"presses", test.presses()},
+                   {"bounces", test.bounces()},
+                   {"buttons", buttons},
+                   {"encoders", encoders}},
+                  out);
+}
+
+} // namespace
+
+void printTestSummary(const ButtonTest& test, double seconds, bool json, std::ostream& out) {
+    if (json)
+        printJson(test, seconds, out);
+    else
+        printText(test, seconds, out);
+    out.flush();
+}
+
+} // namespace kestro::cli

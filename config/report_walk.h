@@ -1,0 +1,28 @@
+// The reports of one read taken one by one, oldest first, each with the time
+// it arrived: what the poll tick and kestroctl monitor both walk.
+#pragma once
+
+#include "hid_platform.h"
+#include "input_report.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kestro {
+
+// take(buttons, arrived) for each whole report of the count bytes read,
+// reports being slot bytes long. A backend that gave fewer times than
+// reports has the read's own time, readAt, stand in for the missing ones.
+template <class Take>
+void forEachReport(const std::uint8_t* buffer, std::uint32_t count, std::uint32_t slot,
+                   const std::vector<ReportTime>& arrivals, ReportTime readAt, Take&& take) {
+    if (slot == 0)
+        return;
+    std::size_t index = 0;
+    for (std::uint32_t at = 0; count - at >= slot; at += slot, ++index) {
+        if (const auto buttons = newestButtonBytes(buffer + at, slot, slot))
+            take(*buttons, index < arrivals.size() ? arrivals[index] : readAt);
+    }
+}
+
+} // namespace kestro

@@ -1,0 +1,114 @@
+// The button test's tally of B1 (and encoder 1, which may drive it) over
+// report sequences with their arrival times: presses, lengths, steps and what
+// counts as one bounce.
+#include "config/button_test.h"
+#include "config/button_test_report.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace kestro::test {
+namespace {
+
+struct Step {
+    double ms;
+    std::uint8_t byte0;
+    std::uint32_t lostBefore = 0;
+};
+
+struct TallyCase {
+    const char* name;
+    int encoder1Mode;
+    std::vector<Step> steps;
+    std::uint32_t presses;
+    std::uint32_t bounces;
+    std::vector<double> shortestLongest; // empty: no press measured
+    std::uint32_t steps1 = 0;
+    int tried = 1;
+};
+
+ReportTime at(double ms) {
+    return ReportTime(std::chrono::duration_cast<ReportClock::duration>(
+        std::chrono::duration<double, std::milli>(1000 + ms)));
+}
+
+ButtonTest played(const TallyCase& c) {
+    ButtonTest test;
+    std::array<int, kEncoders> modes{};
+    modes[0] = c.encoder1Mode;
+    test.setEncoderModes(modes);
+    // The board's first report: what is held then began unseen.
+    test.take({}, at(-100));
+    for (const Step& step : c.steps) {
+        test.lose(step.lostBefore);
+        test.take({step.byte0}, at(step.ms));
+    }
+    return test;
+}
+
+class Tally : public ::testing::TestWithParam<TallyCase> {};
+
+TEST_P(Tally, OfButtonOne) {
+    const TallyCase& c = GetParam();
+    const ButtonTest test = played(c);
+    const ButtonFigures& b1 = test.button(1);
+    EXPECT_EQ(b1.presses, c.presses);
+    EXPECT_EQ(b1.bounces, c.bounces);
+    EXPECT_EQ(test.tried(), c.tried);
+    EXPECT_EQ(test.encoder(1).steps[0], c.steps1);
+    const auto ms = [](PressLength length) {
+        return std::chrono::duration<double, std::milli>(length).count();
+    };
+    EXPECT_EQ(b1.measured == 0, c.shortestLongest.empty());
+    if (!c.shortestLongest.empty()) {
+        EXPECT_NEAR(ms(b1.shortest), c.shortestLongest[0], 1e-3);
+        EXPECT_NEAR(ms(b1.longest), c.shortestLongest[1], 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Tally,
+    ::testing::Values(
+        // Press 3 ms, release 2 ms, press 40 ms: both rules hold, one bounce.
+        TallyCase{"bounce_pattern", 0, {{0, 1}, {3, 0}, {5, 1}, {45, 0}}, 2, 1, {3, 40}},
+        TallyCase{"clean_presses", 0, {{0, 1}, {50, 0}, {100, 1}, {150, 0}}, 2, 0, {50, 50}},
+        TallyCase{"release_chatter", 0, {{0, 1}, {100, 0}, {101, 1}, {102, 0}}, 2, 1, {1, 100}},
+        TallyCase{"press_then_release_chatter",
+                  0,
+                  {{0, 1}, {1, 0}, {2, 1}, {100, 0}, {101, 1}, {102, 0}},
+                  3,
+                  2,
+                  {1, 98}},
+        TallyCase{"long_chatter",
+                  0,
+                  {{0, 1}, {1, 0}, {2, 1}, {3, 0}, {4, 1}, {5, 0}, {6, 1}, {60, 0}},
+                  4,
+                  1,
+                  {1, 54}},
+        // An encoder's pulses are its steps, never bounces.
+        TallyCase{"encoder_pulses", 1, {{0, 1}, {2, 0}, {4, 1}, {6, 0}}, 2, 0, {2, 2}, 2},
+        TallyCase{"mode_unknown_is_a_button", -1, {{0, 1}, {2, 0}}, 1, 1, {2, 2}},
+        // A release stamped before its press lasts nothing, not less.
+        TallyCase{"times_step_back", 0, {{10, 1}, {5, 0}}, 1, 1, {0, 0}},
+        // What happened while reports were dropped is not measured.
+        TallyCase{"lost_reports", 0, {{0, 1}, {50, 0, 3}, {52, 1}}, 2, 0, {}},
+        TallyCase{"two_buttons", 0, {{0, 0x81}, {50, 0}}, 1, 0, {50, 50}, 0, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TallyCsv, SaysEveryFigureWithoutTheLocalesComma) {
+    const ButtonTest test = played({"", 2, {{0, 1}, {3, 0}, {5, 1}, {45, 0}, {60, 4}}, 0, 0, {}});
+    const std::string csv = buttonTestCsv(test);
+    EXPECT_EQ(csv.substr(0, csv.find("button,2,")),
+              "kind,number,buttons,mode,tried,presses,shortest_ms,longest_ms,bounces,steps_first,"
+              "steps_second,reports,lost_reports\r\n"
+              "total,,,,2,3,,,0,,,6,0\r\n"
+              "button,1,B1,1:2,1,2,3.000,40.000,0,,,,\r\n");
+    EXPECT_NE(csv.find("button,3,B3,,1,1,,,0,,,,\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("encoder,1,B1 B2,1:2,,,,,,2,0,,\r\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace kestro::test
