@@ -15,6 +15,7 @@
 // the other figures are the bounces' own. Inside hid-vm as root; not part of
 // the tests.
 #include "board_descriptors.h"
+#include "config/button_test.h"
 #include "device_link.h"
 #include "fake_serial_list.h"
 #include "input_report.h"
@@ -30,7 +31,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <memory>
 #include <pthread.h>
 #include <random>
@@ -174,10 +174,9 @@ struct Reading {
     std::uint64_t reports = 0;
 };
 
-// The window's poll tick: every report waiting, oldest first. onReport is
-// where a button test would take each report.
-void tick(DeviceLink& link, Reading& reading,
-          const std::function<void(const std::uint8_t* buttons, ReportTime)>& onReport) {
+// The window's poll tick: every report waiting, oldest first, each taken by
+// the button test as the window's test takes it.
+void tick(DeviceLink& link, Reading& reading, ButtonTest& test) {
     std::vector<std::uint8_t> buffer(kReadRequestLength);
     std::vector<ReportTime> arrivals;
     const std::uint32_t slot = link.deviceCapabilities.InputReportByteLength;
@@ -186,11 +185,15 @@ void tick(DeviceLink& link, Reading& reading,
         if (read.outcome != ReadOutcome::Reports)
             return;
         reading.lost += read.lost;
+        if (read.lost > 0)
+            test.lose(read.lost);
         for (std::size_t i = 0; slot >= 2 && i < arrivals.size() && (i + 1) * slot <= read.count;
              ++i) {
             const std::uint8_t* report = buffer.data() + i * slot;
             ++reading.reports;
-            onReport(report + 1, arrivals[i]);
+            ButtonBytes bytes{};
+            std::copy_n(report + 1, std::min<std::size_t>(bytes.size(), slot - 1), bytes.begin());
+            test.take(bytes, arrivals[i]);
             const bool pressed = (report[1] & 0x01) != 0;
             if (reading.changes.empty() ? pressed : reading.changes.back().pressed != pressed)
                 reading.changes.push_back({arrivals[i], pressed});
@@ -252,18 +255,24 @@ void report(const Options& options, const std::vector<Sent>& sent, const Reading
     const std::vector<double> sentLengths = pressLengths(sent);
     std::printf("  press length ms, as read: %s\n", spread(lengths).c_str());
     std::printf("  press length ms, as sent: %s\n", spread(sentLengths).c_str());
-    std::printf("  arrival time after the board sent, ms: %s\n",
+    std::printf("  arrival time after the board sent, ms: %s; within 2 ms: %zd\n",
                 delays.empty() ? "(changes sent and seen differ in number)"
-                               : spread(delays).c_str());
+                               : spread(delays).c_str(),
+                std::count_if(delays.begin(), delays.end(), [](double d) { return d <= 2.0; }));
 }
 
 // The reports of the first bounce, timed from its first.
 void reportBounce(const Options& options, Clock::time_point bounceAt, const std::vector<Sent>& sent,
                   const Reading& reading) {
-    std::printf("bounce (press 3 ms, release 2 ms, press 40 ms), %d times; the first:\n",
+    std::printf("bounce (press 3 ms, release 2 ms, press 40 ms), %d times; the first the "
+                "board's looks kept whole:\n",
                 options.bounces);
     std::size_t first = 0;
     while (first < sent.size() && sent[first].at < bounceAt)
+        ++first;
+    // A look that came late may have merged the 2 ms release into one press.
+    while (first + 2 < sent.size() && !(sent[first].pressed && !sent[first + 1].pressed &&
+                                        sent[first + 2].at - sent[first].at < milliseconds(10)))
         ++first;
     if (sent.size() != reading.changes.size() || first >= sent.size()) {
         std::printf("  changes sent and seen differ in number\n");
@@ -274,7 +283,7 @@ void reportBounce(const Options& options, Clock::time_point bounceAt, const std:
         std::printf("  %+7.2f ms  B1 %s (sent at %+7.2f ms)\n", ms(reading.changes[i].at - origin),
                     reading.changes[i].pressed ? "pressed" : "released",
                     ms(sent[i].at - sent[first].at));
-    std::printf("  changes over all bounces: %zu sent, all seen\n", sent.size() - first);
+    std::printf("  changes over the bounces from it on: %zu sent, all seen\n", sent.size() - first);
 }
 
 bool parse(int argc, char** argv, Options& options) {
@@ -340,18 +349,35 @@ int main(int argc, char** argv) {
         done = true;
     });
     Reading reading;
-    // Where the window's button test takes each report.
-    const auto onReport = [](const std::uint8_t*, ReportTime) {};
+    // The window's button test, fed exactly as the poll tick feeds it.
+    ButtonTest test;
+    std::vector<double> testLengths;
+    test.pressMeasured = [&](int button, PressLength length) {
+        if (button == 1)
+            testLengths.push_back(ms(length));
+    };
     for (Clock::time_point next = Clock::now(); !done; next += kTick) {
         std::this_thread::sleep_until(next);
-        tick(link, reading, onReport);
+        tick(link, reading, test);
     }
     firmware.join();
     std::this_thread::sleep_for(milliseconds(200));
-    tick(link, reading, onReport);
+    tick(link, reading, test);
     link.CloseBoard();
 
     report(options, sent, reading);
+    // The same rules on the board's own times tell the bounces the board
+    // really sent (a gap its looks cut below 10 ms is one) from any the
+    // reading made up.
+    ButtonTest asSent;
+    for (const Sent& change : sent)
+        asSent.take(ButtonBytes{static_cast<std::uint8_t>(change.pressed ? 1 : 0)}, change.at);
+    const ButtonFigures& b1 = test.button(1);
+    std::printf("  button test: B1 presses %u, bounces %u, reports %llu, lost %llu; press length "
+                "ms: %s; bounces by the same rules on the times the board sent: %u\n",
+                b1.presses, b1.bounces, static_cast<unsigned long long>(test.reports()),
+                static_cast<unsigned long long>(test.lost()), spread(testLengths).c_str(),
+                asSent.button(1).bounces);
     if (options.bounces > 0)
         reportBounce(options, start + changes[2 * static_cast<std::size_t>(options.presses)].at,
                      sent, reading);
