@@ -133,6 +133,10 @@ void ButtonTest::boardClosed() {
     held_ = {};
     contacts_ = {};
     gapBefore_ = true;
+    // The next board's reports may have waited in its queue since before
+    // the last report of this one: held to this one's time, they would
+    // all last nothing and count as bounces.
+    latest_ = ReportTime::min();
     ++revision_;
 }
 
@@ -143,6 +147,7 @@ void ButtonTest::reset() {
     buttons_ = {};
     // A press under way began before the test did.
     contacts_ = {};
+    latest_ = ReportTime::min();
     for (EncoderFigures& encoder : encoders_)
         encoder.steps = {};
     tried_ = 0;

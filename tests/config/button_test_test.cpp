@@ -17,6 +17,7 @@ struct Step {
     double ms;
     std::uint8_t byte0;
     std::uint32_t lostBefore = 0;
+    bool otherBoardBefore = false; // the window opened another board
 };
 
 struct TallyCase {
@@ -44,6 +45,10 @@ ButtonTest played(const TallyCase& c) {
     test.take({}, at(-100));
     for (const Step& step : c.steps) {
         test.lose(step.lostBefore);
+        if (step.otherBoardBefore) {
+            test.boardClosed();
+            test.reset();
+        }
         test.take({step.byte0}, at(step.ms));
     }
     return test;
@@ -95,6 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         TallyCase{"times_step_back", 0, {{10, 1}, {5, 0}}, 1, 1, {0, 0}},
         // What happened while reports were dropped is not measured.
         TallyCase{"lost_reports", 0, {{0, 1}, {50, 0, 3}, {52, 1}}, 2, 0, {}},
+        // Another board's reports, queued before the last of the first.
+        TallyCase{"older_reports_of_the_next_board",
+                  0,
+                  {{500, 1}, {0, 0, 0, true}, {10, 1}, {110, 0}},
+                  1,
+                  0,
+                  {100, 100}},
         TallyCase{"two_buttons", 0, {{0, 0x81}, {50, 0}}, 1, 0, {50, 50}, 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
