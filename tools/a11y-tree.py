@@ -11,13 +11,16 @@ import pyatspi
 from gi.repository import GLib
 
 APP = sys.argv[1] if len(sys.argv) > 1 else "kestro-demo"
+# The application name the program gives itself, which the accessibility
+# bus shows in place of the file name.
+SHOWN_AS = {"kestro-demo": "Kestro Setup demo", "kestro-setup": "Kestro Setup"}
 LISTEN_SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 4.0
 
 
 def find_app():
     for _ in range(100):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == APP:
+            if app is not None and app.name in (APP, SHOWN_AS.get(APP)):
                 return app
         time.sleep(0.1)
     sys.exit(f"{APP} is not on the accessibility bus")

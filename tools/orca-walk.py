@@ -20,6 +20,9 @@ import tempfile
 import time
 
 APP = sys.argv[1] if len(sys.argv) > 1 else "kestro-demo"
+# The application name the program gives itself, which the accessibility
+# bus shows in place of the file name.
+SHOWN_AS = {"kestro-demo": "Kestro Setup demo", "kestro-setup": "Kestro Setup"}
 STARTED = float(sys.argv[2]) if len(sys.argv) > 2 else time.time()
 WALK = sys.argv[3] if len(sys.argv) > 3 else "tour"
 
@@ -113,7 +116,7 @@ def focus(name_start):
     import pyatspi
     for _ in range(20):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != APP:
+            if app is None or app.name not in (APP, SHOWN_AS.get(APP)):
                 continue
             found = pyatspi.findDescendant(
                 app, lambda x: x is not None and x.name.startswith(name_start))
@@ -161,7 +164,7 @@ def tour(speech):
     step(speech, "Tab past the encoders to the pulse width", "Tab*15", 4)
     step(speech, "Tab to the check box", "Tab", 2)
     step(speech, "Tab to the starting position", "Tab", 2)
-    step(speech, "Tab to the lamps", "Tab", 2)
+    step(speech, "Tab past the button test's two buttons to the lamps", "Tab*3", 3)
     step(speech, "Right, Down: lamp 10", "Right Down", 2)
     step(speech, "Space on a lamp", "space", 1.5)
     step(speech, "Where Am I on a lamp", "KP_Enter", 2.5)
@@ -173,10 +176,13 @@ def tour(speech):
     leave = next_leave()
     at(leave - 1)
     step(speech, f"listening: the board of version 1.1 leaves at {leave} s, comes back at "
-         f"{leave + 5} s", "", 6.5)
-    # It is listed first: Up picks it.
-    step(speech, "Up on the serial list: open the board of version 1.1", "Up", 2,
-         focusing="Serial number")
+         f"{leave + 5} s", "", 7.5)
+    # Where it is listed depends on when it came back: one of Down and Up
+    # picks it.
+    heard = step(speech, "Down on the serial list: open the board of version 1.1", "Down", 2,
+                 focusing="Serial number")
+    if not any("version 1.1" in text for _, text in heard):
+        step(speech, "Up: open the board of version 1.1", "Up", 2)
     step(speech, "flat review: the next line (KP_Page_Up)", "KP_Page_Up", 1.2,
          focusing="Rotary switch produces")
     step(speech, "the object under review (Insert+KP_Begin)", "Insert+KP_Begin", 1.6)
@@ -194,7 +200,7 @@ def flood(speech):
     for n in range(12):
         heard = step(speech, f"Tab stop {n + 1}", "Tab", 1.5)
         late.append(heard[0][0] if heard else None)
-    step(speech, "Tab to the lamps", "Tab*8", 3)
+    step(speech, "Tab to the lamps", "Tab*10", 3)
     step(speech, "on the lamp for 3 s", "", 3)
     step(speech, "Right: the next lamp", "Right", 2)
     spoken = [t for t in late if t is not None and t <= 1.0]
