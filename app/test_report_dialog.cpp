@@ -2,6 +2,7 @@
 
 #include "config/button_test.h"
 #include "config/button_test_report.h"
+#include "config/file_replace.h"
 #include "config/setting_items.h"
 
 #include <QDialogButtonBox>
@@ -9,9 +10,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace kestro {
 
@@ -64,10 +65,6 @@ void setLength(FigureItem& item, const ButtonFigures& figures, PressLength lengt
     }
     item.set(QString::fromStdString(millisecondsText(length, 1)),
              std::chrono::duration<double, std::milli>(length).count());
-}
-
-QString counted(std::uint64_t count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
 // Refilling a sorted table moves rows under the cells being set: the sort
@@ -154,11 +151,7 @@ void TestReportDialog::refresh() {
     if (test_.revision() == shownRevision_)
         return;
     shownRevision_ = test_.revision();
-    summary_->setText(QStringLiteral("%1; %2, %3, %4 read.")
-                          .arg(QString::fromStdString(buttonTestLine(test_)),
-                               counted(test_.presses(), "press", "presses"),
-                               counted(test_.bounces(), "bounce", "bounces"),
-                               counted(test_.reports(), "report", "reports")));
+    summary_->setText(QString::fromStdString(buttonTestTally(test_)));
     fillButtons();
     fillEncoders();
 }
@@ -207,15 +200,13 @@ void TestReportDialog::askAndSave() {
 }
 
 bool TestReportDialog::saveCsv(const QString& path) {
-    QSaveFile file(path);
-    const std::string csv = buttonTestCsv(test_);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                           static_cast<qint64>(csv.size()) &&
-                       file.commit();
-    saved_->setText(saved ? QStringLiteral("Saved to %1.").arg(path)
-                          : QStringLiteral("Could not save %1: %2.").arg(path, file.errorString()));
-    return saved;
+    // As the settings files are saved: whole or not at all, a link refused.
+    const auto failed =
+        replaceFile(std::filesystem::path(path.toStdU16String()), buttonTestCsv(test_));
+    saved_->setText(
+        failed ? QStringLiteral("Could not save %1: %2.").arg(path, QString::fromStdString(*failed))
+               : QStringLiteral("Saved to %1.").arg(path));
+    return !failed;
 }
 
 } // namespace kestro

@@ -16,6 +16,7 @@
 // the tests.
 #include "board_descriptors.h"
 #include "config/button_test.h"
+#include "config/report_walk.h"
 #include "device_link.h"
 #include "fake_serial_list.h"
 #include "input_report.h"
@@ -170,34 +171,28 @@ struct Seen {
 
 struct Reading {
     std::vector<Seen> changes; // of button 1, in the order they came
-    std::uint64_t lost = 0;
-    std::uint64_t reports = 0;
+    ButtonTest test;           // the window's, fed as the poll tick feeds it
 };
 
 // The window's poll tick: every report waiting, oldest first, each taken by
 // the button test as the window's test takes it.
-void tick(DeviceLink& link, Reading& reading, ButtonTest& test) {
-    std::vector<std::uint8_t> buffer(kReadRequestLength);
-    std::vector<ReportTime> arrivals;
+void tick(DeviceLink& link, Reading& reading) {
+    static std::vector<std::uint8_t> buffer(kReadRequestLength);
+    static std::vector<ReportTime> arrivals;
     const std::uint32_t slot = link.deviceCapabilities.InputReportByteLength;
     for (int reads = 0; reads < 32; ++reads) {
         const ReadResult read = link.ReadInputReports(buffer.data(), kReadRequestLength, &arrivals);
+        reading.test.lose(read.lost);
         if (read.outcome != ReadOutcome::Reports)
             return;
-        reading.lost += read.lost;
-        if (read.lost > 0)
-            test.lose(read.lost);
-        for (std::size_t i = 0; slot >= 2 && i < arrivals.size() && (i + 1) * slot <= read.count;
-             ++i) {
-            const std::uint8_t* report = buffer.data() + i * slot;
-            ++reading.reports;
-            ButtonBytes bytes{};
-            std::copy_n(report + 1, std::min<std::size_t>(bytes.size(), slot - 1), bytes.begin());
-            test.take(bytes, arrivals[i]);
-            const bool pressed = (report[1] & 0x01) != 0;
-            if (reading.changes.empty() ? pressed : reading.changes.back().pressed != pressed)
-                reading.changes.push_back({arrivals[i], pressed});
-        }
+        forEachReport(buffer.data(), read.count, slot, arrivals, ReportClock::now(),
+                      [&](const ButtonBytes& buttons, ReportTime arrived) {
+                          reading.test.take(buttons, arrived);
+                          const bool pressed = (buttons[0] & 0x01) != 0;
+                          if (reading.changes.empty() ? pressed
+                                                      : reading.changes.back().pressed != pressed)
+                              reading.changes.push_back({arrived, pressed});
+                      });
     }
 }
 
@@ -249,8 +244,8 @@ void report(const Options& options, const std::vector<Sent>& sent, const Reading
     std::printf("  presses counted %zu, lost %zu; the board reported %zu of %zu (its looks "
                 "missed the rest); reports read %llu, dropped %llu\n",
                 counted, reported - std::min(counted, reported), reported, played,
-                static_cast<unsigned long long>(reading.reports),
-                static_cast<unsigned long long>(reading.lost));
+                static_cast<unsigned long long>(reading.test.reports()),
+                static_cast<unsigned long long>(reading.test.lost()));
     const std::vector<double> lengths = pressLengths(reading.changes);
     const std::vector<double> sentLengths = pressLengths(sent);
     std::printf("  press length ms, as read: %s\n", spread(lengths).c_str());
@@ -349,8 +344,7 @@ int main(int argc, char** argv) {
         done = true;
     });
     Reading reading;
-    // The window's button test, fed exactly as the poll tick feeds it.
-    ButtonTest test;
+    ButtonTest& test = reading.test;
     std::vector<double> testLengths;
     test.pressMeasured = [&](int button, PressLength length) {
         if (button == 1)
@@ -358,11 +352,11 @@ int main(int argc, char** argv) {
     };
     for (Clock::time_point next = Clock::now(); !done; next += kTick) {
         std::this_thread::sleep_until(next);
-        tick(link, reading, test);
+        tick(link, reading);
     }
     firmware.join();
     std::this_thread::sleep_for(milliseconds(200));
-    tick(link, reading, test);
+    tick(link, reading);
     link.CloseBoard();
 
     report(options, sent, reading);
@@ -373,11 +367,9 @@ int main(int argc, char** argv) {
     for (const Sent& change : sent)
         asSent.take(ButtonBytes{static_cast<std::uint8_t>(change.pressed ? 1 : 0)}, change.at);
     const ButtonFigures& b1 = test.button(1);
-    std::printf("  button test: B1 presses %u, bounces %u, reports %llu, lost %llu; press length "
-                "ms: %s; bounces by the same rules on the times the board sent: %u\n",
-                b1.presses, b1.bounces, static_cast<unsigned long long>(test.reports()),
-                static_cast<unsigned long long>(test.lost()), spread(testLengths).c_str(),
-                asSent.button(1).bounces);
+    std::printf("  button test: B1 presses %u, bounces %u; press length ms: %s; bounces by the "
+                "same rules on the times the board sent: %u\n",
+                b1.presses, b1.bounces, spread(testLengths).c_str(), asSent.button(1).bounces);
     if (options.bounces > 0)
         reportBounce(options, start + changes[2 * static_cast<std::size_t>(options.presses)].at,
                      sent, reading);

@@ -13,7 +13,6 @@
 #include "input_report.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -40,7 +39,7 @@ public:
 
     void lost(std::uint32_t reports, double seconds) {
         if (json_)
-            line({{"type", "lost"}, {"time", jsonSeconds(seconds)}, {"reports", reports}});
+            line({{"type", "lost"}, {"time", thousandths(seconds)}, {"reports", reports}});
         else
             out_ << time(seconds) << " lost: " << reports << (reports == 1 ? " report" : " reports")
                  << std::endl;
@@ -56,7 +55,6 @@ private:
     }
 
     // Milliseconds are all a poll can tell apart.
-    static double jsonSeconds(double seconds) { return std::round(seconds * 1000) / 1000; }
 
     void held(const ButtonBytes& bytes, double seconds) {
         std::vector<int> buttons;
@@ -65,7 +63,7 @@ private:
                 buttons.push_back(button);
         }
         if (json_) {
-            line({{"type", "held"}, {"time", jsonSeconds(seconds)}, {"held", buttons}});
+            line({{"type", "held"}, {"time", thousandths(seconds)}, {"held", buttons}});
             return;
         }
         out_ << time(seconds) << " held:";
@@ -85,7 +83,7 @@ private:
             const char* state = down ? "pressed" : "released";
             if (json_)
                 line({{"type", "button"},
-                      {"time", jsonSeconds(seconds)},
+                      {"time", thousandths(seconds)},
                       {"button", button},
                       {"state", state}});
             else

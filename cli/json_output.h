@@ -17,6 +17,10 @@ using Json = nlohmann::ordered_json;
 // The text, or null where there is none.
 Json stringOrNull(const std::optional<std::string>& text);
 
+// Rounded to the thousandth, all that a time in seconds or a length in
+// milliseconds is worth printing.
+double thousandths(double value);
+
 // One line; text that is not UTF-8 is replaced, never thrown at the user.
 void printJsonLine(const Json& value, std::ostream& out);
 

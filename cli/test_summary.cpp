@@ -6,7 +6,6 @@
 #include "config/setting_items.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,10 +19,6 @@ bool modesKnown(const ButtonTest& test) {
         if (test.encoder(n).mode < 0)
             return false;
     return true;
-}
-
-std::string counted(std::uint64_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string secondsText(double seconds) {
@@ -54,10 +49,7 @@ std::string lengthCell(const ButtonFigures& figures, PressLength length) {
 }
 
 void printText(const ButtonTest& test, double seconds, std::ostream& out) {
-    out << "Summary of " << secondsText(seconds) << " s: " << buttonTestLine(test) << ", "
-        << counted(test.presses(), "press", "presses") << ", "
-        << counted(test.bounces(), "bounce", "bounces") << ", "
-        << counted(test.reports(), "report", "reports") << ", " << test.lost() << " lost\n";
+    out << "Summary of " << secondsText(seconds) << " s: " << buttonTestTally(test) << "\n";
     if (!modesKnown(test))
         out << "Encoder modes unknown: bounces are counted on every button.\n";
     std::vector<Row> buttons = {{"button", "presses", "shortest", "longest", "bounces"}};
@@ -88,7 +80,7 @@ void printText(const ButtonTest& test, double seconds, std::ostream& out) {
 Json milliseconds(const ButtonFigures& figures, PressLength length) {
     if (figures.measured == 0)
         return nullptr;
-    return std::round(std::chrono::duration<double, std::milli>(length).count() * 1000) / 1000;
+    return thousandths(std::chrono::duration<double, std::milli>(length).count());
 }
 
 void printJson(const ButtonTest& test, double seconds, std::ostream& out) {
@@ -112,7 +104,7 @@ void printJson(const ButtonTest& test, double seconds, std::ostream& out) {
                             {"steps", {e.steps[0], e.steps[1]}}});
     }
     printJsonLine({{"type", "summary"},
-                   {"time", std::round(seconds * 1000) / 1000},
+                   {"time", thousandths(seconds)},
                    {"reports", test.reports()},
                    {"lost", test.lost()},
                    {"tried", test.tried()},

@@ -23,6 +23,15 @@ std::string join(std::initializer_list<std::string> cells) {
     return line + "\r\n";
 }
 
+std::string counted(std::uint64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string triedText(const ButtonTest& test) {
+    return std::to_string(test.tried()) + " of " + std::to_string(kTestedButtons) +
+           " buttons tried";
+}
+
 std::string measured(const ButtonFigures& figures, PressLength length) {
     return figures.measured > 0 ? millisecondsText(length, 3) : "";
 }
@@ -30,12 +39,17 @@ std::string measured(const ButtonFigures& figures, PressLength length) {
 } // namespace
 
 std::string buttonTestLine(const ButtonTest& test) {
-    std::string line =
-        std::to_string(test.tried()) + " of " + std::to_string(kTestedButtons) + " buttons tried";
+    std::string line = triedText(test);
     if (test.lost() > 0)
-        line += ", " + std::to_string(test.lost()) +
-                (test.lost() == 1 ? " report lost" : " reports lost");
+        line += ", " + counted(test.lost(), "report lost", "reports lost");
     return line;
+}
+
+std::string buttonTestTally(const ButtonTest& test) {
+    return triedText(test) + ", " + counted(test.presses(), "press", "presses") + ", " +
+           counted(test.bounces(), "bounce", "bounces") + ", " +
+           counted(test.reports(), "report", "reports") + ", " + std::to_string(test.lost()) +
+           " lost";
 }
 
 std::string millisecondsText(PressLength length, int decimals) {

@@ -12,6 +12,11 @@ namespace kestro {
 // "37 of 128 buttons tried", and the reports lost when there were any.
 std::string buttonTestLine(const ButtonTest& test);
 
+// "37 of 128 buttons tried, 52 presses, 1 bounce, 610 reports, 0 lost": the
+// whole tally in one line, as the window's report and kestroctl's summary
+// head it.
+std::string buttonTestTally(const ButtonTest& test);
+
 // "41.250" for decimals 3: never a comma, whatever the locale.
 std::string millisecondsText(PressLength length, int decimals);
 

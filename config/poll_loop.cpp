@@ -84,9 +84,8 @@ void PollLoop::showButtonTest() {
             if (changes[static_cast<std::size_t>(k)])
                 view_.setLampMarks(k, test_.button(k + 1).tried, test_.bounced(k + 1));
     }
-    const auto tried = static_cast<std::uint64_t>(test_.tried());
-    if (tried != testLineTried_ || test_.lost() != testLineLost_) {
-        testLineTried_ = tried;
+    // A button tried for the first time, and a reset, change a mark too.
+    if (changes.any() || test_.lost() != testLineLost_) {
         testLineLost_ = test_.lost();
         view_.setButtonTestLine(buttonTestLine(test_));
     }

@@ -101,7 +101,6 @@ private:
     // press that came and went within the tick stays lit for one tick.
     ButtonBytes held_{};
     bool showingMoreThanHeld_ = false;
-    std::uint64_t testLineTried_ = ~std::uint64_t{0};
     std::uint64_t testLineLost_ = 0;
 };
 
