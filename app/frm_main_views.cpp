@@ -78,8 +78,14 @@ QLabel* frmMain::captionLabel(Caption caption) const {
 }
 
 void frmMain::setEnabled(Control control, bool enabled) {
-    if (QWidget* widget = controls_[static_cast<int>(control)])
-        widget->setEnabled(enabled);
+    QWidget* widget = controls_[static_cast<int>(control)];
+    if (!widget)
+        return;
+    // Qt would hand a disabled control's focus to the next control, which
+    // may write at the next arrow key; the lamps write nothing.
+    if (!enabled && focusWidget() == widget)
+        lampGrid_->setFocus(Qt::OtherFocusReason);
+    widget->setEnabled(enabled);
 }
 
 void frmMain::setUnavailableReason(Control control, const std::string& reason) {

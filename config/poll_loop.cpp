@@ -92,19 +92,17 @@ void PollLoop::showButtonTest() {
 }
 
 void PollLoop::PollDevice() {
-    bool lost = false;
     if (link_.deviceDetected) {
         const ReadOutcome outcome = takeReports();
         // An empty queue only means no button moved; the board is still there.
-        if (outcome != ReadOutcome::Failed && !session_.reconnectPending) {
+        if (outcome != ReadOutcome::Failed && !session_.reconnectPending)
             pace(kPollIntervalMs);
-        } else {
+        else
             loseBoard();
-            lost = true;
-        }
     }
-    // A tick at rest is the slow walk that stands in for news never given.
-    if (!link_.deviceDetected && (lost || resting_ || !nothingToFind()))
+    // Without a board every tick walks; at rest the ticks are slow, and each
+    // is the walk that stands in for news never given.
+    if (!link_.deviceDetected)
         searchForBoard();
 }
 
