@@ -8,8 +8,8 @@ namespace {
 constexpr int kButtons = 128;
 constexpr int kButtonBytes = 16;
 constexpr std::size_t kReportLength = 17;
-// The window takes only the newest report; more would pile up unread while a
-// board is not the open one.
+// A board that is not the open one is not read: its reports would pile up
+// without end.
 constexpr std::size_t kMaxQueued = 8;
 // Versions from 1.3 admit every setting and the self test.
 constexpr std::uint16_t kNewestVersion = 0x0103;

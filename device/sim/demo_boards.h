@@ -50,8 +50,6 @@ public:
     void flipEveryLamp() { everyLamp_ = true; }
     std::chrono::milliseconds step() const;
 
-    SimPlatform::DeviceId deviceOf(std::size_t board) const { return ids_[board]; }
-
 private:
     void setPlugged(std::size_t board, bool plugged);
 

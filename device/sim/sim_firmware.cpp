@@ -7,7 +7,6 @@ namespace kestro::sim {
 
 namespace {
 // The board's own command codes and block identifiers.
-constexpr std::uint8_t kWriteSetting = 0xEE;
 constexpr std::uint8_t kReadSettings = 0xE0;
 constexpr std::uint8_t kSelfTest = 0xE1;
 constexpr std::uint8_t kEncoderBlock = 0x20;

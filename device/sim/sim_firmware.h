@@ -9,6 +9,10 @@
 
 namespace kestro::sim {
 
+// The board's command that writes one setting, which a board may be made
+// to refuse.
+inline constexpr std::uint8_t kWriteSetting = 0xEE;
+
 // What one feature-report fetch after a settings request returns.
 struct Reply {
     enum class Kind {

@@ -218,7 +218,6 @@ bool SimPlatform::setFeature(HidHandle handle, const std::uint8_t* buffer, std::
         return false;
     ++counters_.featureReportsSent;
     ++board->featureSets;
-    constexpr std::uint8_t kWriteSetting = 0xEE;
     if (board->fail.setFeature || length != board->caps.FeatureReportByteLength ||
         (board->fail.writeSetting && length > 1 && buffer[1] == kWriteSetting))
         return false;
