@@ -10,6 +10,17 @@ ReportRing::ReportRing(std::uint32_t slot, std::uint32_t capacity)
     : slot_(std::max<std::uint32_t>(slot, 1)), capacity_(std::max<std::uint32_t>(capacity, 1)),
       bytes_(static_cast<std::size_t>(slot_) * capacity_, 0), times_(capacity_) {}
 
+ReportRing::ReportRing(std::uint32_t slot)
+    : ReportRing(slot, kQueuedReportBytes / std::max<std::uint32_t>(slot, 1)) {}
+
+ReadResult ReportRing::read(std::uint8_t* buffer, std::uint32_t length,
+                            std::vector<ReportTime>* arrivals, bool failed) {
+    const std::uint32_t lost = takeLost();
+    if (!empty())
+        return {ReadOutcome::Reports, takeOldest(buffer, length, arrivals), lost};
+    return {failed ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0, lost};
+}
+
 std::uint8_t* ReportRing::nextSlot() {
     // When full this is the oldest report's slot, which commit() gives up.
     const std::uint32_t at = (oldest_ + count_) % capacity_;

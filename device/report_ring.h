@@ -18,6 +18,8 @@ class ReportRing {
 public:
     // capacity is in reports; both it and slot are at least 1.
     ReportRing(std::uint32_t slot, std::uint32_t capacity);
+    // As many reports as kQueuedReportBytes holds.
+    explicit ReportRing(std::uint32_t slot);
 
     std::uint32_t slot() const { return slot_; }
     bool empty() const { return count_ == 0; }
@@ -38,6 +40,11 @@ public:
                              std::vector<ReportTime>* arrivals);
     // How many reports made room for newer ones since the last call.
     std::uint32_t takeLost();
+    // A read as every backend answers it: the oldest reports that fit, or
+    // with none waiting Failed once the board has failed and NothingQueued
+    // before; the reports lost since the last read either way.
+    ReadResult read(std::uint8_t* buffer, std::uint32_t length, std::vector<ReportTime>* arrivals,
+                    bool failed);
 
 private:
     std::uint32_t slot_;

@@ -26,8 +26,7 @@ constexpr std::uint32_t kReportsPerCall = 64;
 } // namespace
 
 InputChannel::InputChannel(int fd, std::uint32_t slot, bool numbered, bool drainInBackground)
-    : fd_(fd), numbered_(numbered),
-      ring_(slot, kQueuedReportBytes / std::max<std::uint32_t>(slot, 1)),
+    : fd_(fd), numbered_(numbered), ring_(slot),
       // Unnumbered reports come without the ID byte the ring keeps for them.
       reportLength_(numbered ? ring_.slot() : std::max<std::uint32_t>(ring_.slot() - 1, 1)),
       previous_(ring_.slot(), 0) {
@@ -208,10 +207,7 @@ ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length,
         return {ReadOutcome::Failed, 0};
     std::lock_guard lock(mutex_);
     look();
-    const std::uint32_t lost = ring_.takeLost();
-    if (!ring_.empty())
-        return {ReadOutcome::Reports, ring_.takeOldest(buffer, length, arrivals), lost};
-    return {failed_ ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0, lost};
+    return ring_.read(buffer, length, arrivals, failed_);
 }
 
 } // namespace kestro::linux_hid

@@ -8,7 +8,7 @@ namespace kestro::windows_hid {
 
 ReadChannel::ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground)
     : port_(port), reportLength_(std::max<std::uint32_t>(reportLength, 1)), slot_(reportLength_),
-      ring_(reportLength_, std::max<std::uint32_t>(kQueuedReportBytes / reportLength_, 1)) {
+      ring_(reportLength_) {
     if (!inBackground)
         return;
     try {
@@ -119,15 +119,11 @@ ReadResult ReadChannel::read(std::uint8_t* buffer, std::uint32_t length,
     std::lock_guard lock(mutex_);
     if (!background_ && !failureOwed_ && !collect())
         failureOwed_ = true;
-    const std::uint32_t lost = ring_.takeLost();
-    if (!ring_.empty())
-        return {ReadOutcome::Reports, ring_.takeOldest(buffer, length, arrivals), lost};
-    if (failureOwed_) {
-        // The thread has ended for good; without it the next call asks again.
+    const ReadResult result = ring_.read(buffer, length, arrivals, failureOwed_);
+    // The thread has ended for good; without it the next call asks again.
+    if (result.outcome == ReadOutcome::Failed)
         failureOwed_ = background_;
-        return {ReadOutcome::Failed, 0, lost};
-    }
-    return {ReadOutcome::NothingQueued, 0, lost};
+    return result;
 }
 
 } // namespace kestro::windows_hid
