@@ -13,6 +13,9 @@ class StatusLine final : public QLabel {
 public:
     explicit StatusLine(QWidget* parent);
     void showStatus(const StatusModel& status);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 } // namespace kestro

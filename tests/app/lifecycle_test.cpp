@@ -148,6 +148,10 @@ TEST_F(PermissionHint, NamesTheNodeAndTheRuleWhileTheBoardIsRefused) {
     const QWidget* line = control<QWidget>("StatusLine");
     EXPECT_TRUE(line->isVisible());
     EXPECT_GE(window->height(), line->geometry().bottom() + 1) << "hint out of sight";
+    // The node can be copied from the line: the first double click selects.
+    auto* label = control<QLabel>("StatusLine");
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(label->width() / 2, label->height() / 3));
+    EXPECT_TRUE(label->hasSelectedText());
     // Still refused on the next tick: the hint stays.
     window->PollDevice();
     EXPECT_FALSE(window->permissionHint().isEmpty());
