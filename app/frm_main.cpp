@@ -12,10 +12,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QShortcut>
 
 namespace kestro {
@@ -23,15 +24,18 @@ namespace kestro {
 namespace {
 
 QIcon windowIconFromResource() {
+    // Raw RGBA made from the PNGs by packaging/icons/render-png.sh: decoding
+    // PNGs here would page in libpng and the image readers for three small
+    // pictures.
     QIcon icon;
-    for (const char* size : {"16x16", "32x32", "48x48"}) {
-        // Read as PNG by Qt's own reader: a reader left to guess the format
-        // first loads every image plugin installed, each with its libraries.
-        QImageReader reader(
-            QStringLiteral(":/icons/%1/apps/io.kestro.KestroSetup.png").arg(QLatin1String(size)),
-            "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const int size : {16, 32, 48}) {
+        const QResource pixels(
+            QStringLiteral(":/icons/window/io.kestro.KestroSetup-%1.rgba").arg(size));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64{size} * size * 4)
+            continue;
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888)));
     }
     return icon;
 }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -65,8 +66,15 @@ TEST_F(EmptyWindow, CaptionClientSizeAndIcon) {
     EXPECT_EQ(window->size(), client);
     EXPECT_EQ(window->minimumSize(), client);
     EXPECT_GT(window->maximumHeight(), client.height());
-    EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_FALSE(window->windowIcon().pixmap(16, 16).isNull());
+    // The window shows the installed PNGs' own pixels.
+    for (const int size : {16, 32, 48}) {
+        const QImage png(
+            QStringLiteral(KESTRO_ICON_DIR "/%1x%1/apps/io.kestro.KestroSetup.png").arg(size));
+        const QImage shown = window->windowIcon().pixmap(size, size).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  png.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size;
+    }
 }
 
 TEST_F(EmptyWindow, CaptionsAreTheLayouts) {
