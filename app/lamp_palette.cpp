@@ -1,7 +1,7 @@
 #include "lamp_palette.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <initializer_list>
 
 namespace kestro {
@@ -13,8 +13,33 @@ const QColor kPressedCaption(0x00, 0x00, 0x00);
 const QColor kReleasedCaption(0x40, 0x40, 0x40);
 const QColor kLampOutline(0x40, 0x40, 0x40);
 
-double linearChannel(double srgb) {
-    return srgb <= 0.04045 ? srgb / 12.92 : std::pow((srgb + 0.055) / 1.055, 2.4);
+// x^2.4 for x in [0, 1]: the y in [0, 1] with y^5 = x^12, by bisection.
+constexpr double powTwelveFifths(double x) {
+    const double cube = x * x * x;
+    const double target = cube * cube * cube * cube;
+    double low = 0.0;
+    double high = 1.0;
+    for (int halving = 0; halving < 64; ++halving) {
+        const double mid = (low + high) / 2;
+        (mid * mid * mid * mid * mid < target ? low : high) = mid;
+    }
+    return (low + high) / 2;
+}
+
+// The sRGB curve for each 8-bit level, worked out by the compiler: a call to
+// the maths library's pow at start-up would page in 250 kB of it that
+// nothing else in the window needs.
+constexpr std::array<double, 256> kLinearLevels = [] {
+    std::array<double, 256> levels{};
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const double srgb = static_cast<double>(level) / 255.0;
+        levels[level] = srgb <= 0.04045 ? srgb / 12.92 : powTwelveFifths((srgb + 0.055) / 1.055);
+    }
+    return levels;
+}();
+
+double linearChannel(int level) {
+    return kLinearLevels[static_cast<std::size_t>(std::clamp(level, 0, 255))];
 }
 
 double leastContrast(const QColor& color, std::initializer_list<QColor> backgrounds) {
@@ -53,8 +78,8 @@ QColor themedEdge(const QPalette& palette) {
 
 double relativeLuminance(const QColor& color) {
     const QColor rgb = color.toRgb();
-    return 0.2126 * linearChannel(rgb.redF()) + 0.7152 * linearChannel(rgb.greenF()) +
-           0.0722 * linearChannel(rgb.blueF());
+    return 0.2126 * linearChannel(rgb.red()) + 0.7152 * linearChannel(rgb.green()) +
+           0.0722 * linearChannel(rgb.blue());
 }
 
 double contrastRatio(const QColor& a, const QColor& b) {

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QStyleFactory>
+#include <cmath>
 #include <memory>
 
 namespace kestro::test {
@@ -220,6 +221,12 @@ TEST(ContrastRatio, MatchesTheWcagFormula) {
     EXPECT_NEAR(contrastRatio(Qt::red, Qt::red), 1.0, 1e-9);
     EXPECT_NEAR(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
     EXPECT_NEAR(contrastRatio(Qt::black, Qt::red), 5.25, 0.01);
+    for (int level = 0; level < 256; ++level) {
+        const double srgb = level / 255.0;
+        const double linear =
+            srgb <= 0.04045 ? srgb / 12.92 : std::pow((srgb + 0.055) / 1.055, 2.4);
+        EXPECT_NEAR(relativeLuminance(QColor(level, level, level)), linear, 1e-12) << level;
+    }
 }
 
 } // namespace
