@@ -1,6 +1,9 @@
 #include "udev_walk.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <libudev.h>
 #include <string_view>
 
@@ -36,6 +39,24 @@ std::vector<std::unique_ptr<udev_device, UdevRelease>> devicesOf(udev* context,
     return devices;
 }
 
+// False only when the kernel surely has no hidraw node; any doubt goes to
+// udev. With no board, a walk runs at start and every few seconds after, and
+// a udev context each time would read udev's configuration and page in the
+// library for nothing.
+bool mayHaveHidrawNodes() {
+    DIR* directory = ::opendir("/sys/class/hidraw");
+    if (directory == nullptr)
+        return errno != ENOENT;
+    bool any = false;
+    while (const dirent* entry = ::readdir(directory))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            any = true;
+            break;
+        }
+    ::closedir(directory);
+    return any;
+}
+
 } // namespace
 
 void UdevRelease::operator()(udev* context) const {
@@ -47,6 +68,8 @@ void UdevRelease::operator()(udev_device* device) const {
 
 std::vector<unsigned> presentHidrawNumbers() {
     std::vector<unsigned> numbers;
+    if (!mayHaveHidrawNodes())
+        return numbers;
     const Context context(udev_new());
     const Enumerate walk(context ? udev_enumerate_new(context.get()) : nullptr);
     if (!walk || udev_enumerate_add_match_subsystem(walk.get(), "hidraw") < 0)
