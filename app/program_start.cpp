@@ -71,6 +71,9 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const Prog
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const ProgramText& text) {
     QCoreApplication::setApplicationName(text.name);
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTRO_VERSION));
+    // Started as most are, with nothing to parse: the parsers are not made.
+    if (argc <= 1)
+        return makeApplication(argc, argv, text);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
