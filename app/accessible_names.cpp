@@ -188,9 +188,6 @@ void showUnavailableReason(QWidget* control, const QString& reason) {
     // As rich text, a long tooltip wraps instead of running across the
     // screen; a short one keeps to one line.
     constexpr qsizetype kOneLine = 60;
-    // Every walk without a board says the same again.
-    if (control->accessibleDescription() == text)
-        return;
     control->setToolTip(text.size() <= kOneLine ? text : "<p>" + text.toHtmlEscaped() + "</p>");
     control->setAccessibleDescription(text);
 }

@@ -35,7 +35,9 @@ bool selectIndex(QComboBox* box, int index) {
 }
 bool clearItems(QComboBox* box) {
     const int before = box->currentIndex();
-    box->clear();
+    // Every walk without a board clears the empty serial list again.
+    if (box->count() > 0)
+        box->clear();
     return before != -1;
 }
 } // namespace
@@ -89,6 +91,10 @@ void frmMain::setEnabled(Control control, bool enabled) {
 }
 
 void frmMain::setUnavailableReason(Control control, const std::string& reason) {
+    std::string& shown = unavailableReasons_[static_cast<std::size_t>(control)];
+    if (reason == shown)
+        return;
+    shown = reason;
     if (QWidget* widget = controls_[static_cast<int>(control)])
         showUnavailableReason(widget, latin1(reason));
 }
