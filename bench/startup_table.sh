@@ -146,7 +146,9 @@ cleanup() {
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
     rm -f "$displayfile" "$results"
-    [ -z "$started_udevd" ] || udevadm control --exit
+    # udevd leaves its control socket behind, which would tell the next run
+    # (and the program) that a daemon still runs.
+    [ -z "$started_udevd" ] || { udevadm control --exit; rm -f /run/udev/control; }
 }
 trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
