@@ -38,8 +38,9 @@ constexpr std::array<double, 256> kLinearLevels = [] {
     return levels;
 }();
 
+// QColor's 8-bit channels are 0 to 255 by construction.
 double linearChannel(int level) {
-    return kLinearLevels[static_cast<std::size_t>(std::clamp(level, 0, 255))];
+    return kLinearLevels[static_cast<std::size_t>(level)];
 }
 
 double leastContrast(const QColor& color, std::initializer_list<QColor> backgrounds) {
