@@ -1,0 +1,85 @@
+#include "config/user_text.h"
+
+#include <utility>
+
+namespace kestro {
+
+UserText UserText::verbatim(std::string text) {
+    UserText shown;
+    shown.plain = std::move(text);
+    return shown;
+}
+
+UserText UserText::marked(const char* context, const char* source, const char* singular) {
+    UserText text;
+    text.context = context;
+    text.source = source;
+    text.singular = singular;
+    return text;
+}
+
+UserText& UserText::arg(UserText text) & {
+    args.push_back(std::move(text));
+    return *this;
+}
+
+UserText& UserText::arg(std::string text) & {
+    return arg(verbatim(std::move(text)));
+}
+
+UserText& UserText::arg(long long number) & {
+    return arg(std::to_string(number));
+}
+
+UserText& UserText::n(int number) & {
+    count = number;
+    return *this;
+}
+
+UserText&& UserText::arg(UserText text) && {
+    return std::move(arg(std::move(text)));
+}
+
+UserText&& UserText::arg(std::string text) && {
+    return std::move(arg(std::move(text)));
+}
+
+UserText&& UserText::arg(long long number) && {
+    return std::move(arg(number));
+}
+
+UserText&& UserText::n(int number) && {
+    return std::move(n(number));
+}
+
+std::string substituted(std::string_view pattern, int count, const std::vector<std::string>& args) {
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next == 'n' && count >= 0) {
+            text += std::to_string(count);
+            ++i;
+        } else if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+                   static_cast<std::size_t>(next - '1') < args.size()) {
+            text += args[static_cast<std::size_t>(next - '1')];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string english(const UserText& text) {
+    if (text.source == nullptr)
+        return text.plain;
+    std::vector<std::string> args;
+    args.reserve(text.args.size());
+    for (const UserText& arg : text.args)
+        args.push_back(english(arg));
+    const bool one = text.count == 1 && text.singular != nullptr;
+    return substituted(one ? text.singular : text.source, text.count, args);
+}
+
+} // namespace kestro

@@ -1,0 +1,54 @@
+// A sentence a user sees or hears, as config/ words it: its English source
+// with numbered arguments. The window shows it in the user's language;
+// kestroctl prints the English, which scripts read. Texts are marked with
+// KESTRO_TEXT and KESTRO_TEXT_N, which lupdate is told to collect.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestro {
+
+struct UserText {
+    // Translation context and English source; %1 … %9 stand for args and
+    // %n for count. Without a source the text is `plain`, shown as it
+    // stands: a serial, a path, what the system said.
+    const char* context = nullptr;
+    const char* source = nullptr;
+    // The English for a count of one, where the text has plural forms; it
+    // also tells such texts apart for the translators.
+    const char* singular = nullptr;
+    int count = -1;
+    std::string plain;
+    std::vector<UserText> args;
+
+    static UserText verbatim(std::string text);
+    // Through KESTRO_TEXT and KESTRO_TEXT_N, which lupdate finds.
+    static UserText marked(const char* context, const char* source, const char* singular);
+
+    UserText& arg(UserText text) &;
+    UserText& arg(std::string text) &;
+    UserText& arg(long long number) &;
+    UserText& n(int number) &;
+    UserText&& arg(UserText text) &&;
+    UserText&& arg(std::string text) &&;
+    UserText&& arg(long long number) &&;
+    UserText&& n(int number) &&;
+
+    bool empty() const { return source == nullptr && plain.empty(); }
+};
+
+// pattern with %n replaced by count and %1 … %9 by args, each in one pass,
+// so that an argument holding "%2" stays as it is.
+std::string substituted(std::string_view pattern, int count, const std::vector<std::string>& args);
+
+// The text in English, arguments put in.
+std::string english(const UserText& text);
+
+} // namespace kestro
+
+// lupdate takes these for QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP3.
+#define KESTRO_TEXT(context, source) (::kestro::UserText::marked(context, source, nullptr))
+#define KESTRO_TEXT_N(context, plural, singular)                                                   \
+    (::kestro::UserText::marked(context, plural, singular))
