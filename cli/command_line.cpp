@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/suggest.h"
+#include "cli/usage_error.h"
 #include "config/board_identity.h"
 #include "config/settings_table.h"
 
@@ -69,6 +70,7 @@ struct CommandEntry {
     const char* details; // what COMMAND --help says beyond the usage and options
     unsigned options;
     const char* operand = nullptr; // its name in the usage, when it takes operands
+    const char* operandMeaning = nullptr;
     bool manyOperands = false;
 };
 
@@ -97,7 +99,7 @@ Values may also be given as show prints them ("48 ms", "Auto").
 A setting the board's version does not admit is refused (exit status 6)
 before anything is sent.
 Example: kestroctl set encoder5=1:2 pulse-width=48ms)",
-     kSerial, "NAME=VALUE", true},
+     kSerial, "NAME=VALUE", "the settings to write, such as pulse-width=48ms", true},
     {Command::Selftest, "selftest", "run the board's self diagnostic",
      R"(Runs the board's self diagnostic (boards from version 1.3) and prints
 "Passed" (exit status 0), "Failed on B" and the input's number (8), or
@@ -133,7 +135,7 @@ when the board does not hold them, 9 when it does not answer). With
 not a valid backup is refused with the reason (exit status 10) and nothing
 is written. The backup may come from another board: that is how one
 board's settings are copied to another.)",
-     kSerial | kDryRun, "FILE"},
+     kSerial | kDryRun, "FILE", "the backup to restore, or - for standard input"},
 };
 
 constexpr const char* kMainDetails = "Configure and test Kestro button-box boards from a terminal.";
@@ -271,7 +273,8 @@ private:
                 ->type_name("S");
         if (entry.operand) {
             CLI::Option* operand =
-                command->add_option(entry.operand, invocation_.operands)->required();
+                command->add_option(entry.operand, invocation_.operands, entry.operandMeaning)
+                    ->required();
             operand->type_name(entry.operand);
             if (!entry.manyOperands)
                 operand->expected(1);
@@ -311,28 +314,6 @@ std::optional<std::string> commandWord(const std::vector<std::string>& args) {
     return std::nullopt;
 }
 
-// The arguments CLI11 did not expect, in the order the user gave them: it
-// keeps them in an order of its own.
-std::string extrasText(const std::vector<std::string>& left, const std::vector<std::string>& args) {
-    std::vector<bool> taken(args.size(), false);
-    std::vector<std::pair<std::size_t, std::string>> placed;
-    for (const std::string& arg : left) {
-        std::size_t at = 0;
-        while (at < args.size() && (taken[at] || args[at] != arg))
-            ++at;
-        if (at < args.size())
-            taken[at] = true;
-        placed.emplace_back(at, arg);
-    }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string text = left.size() > 1 ? "The following arguments were not expected:"
-                                       : "The following argument was not expected:";
-    for (const auto& [at, arg] : placed)
-        text += " " + arg;
-    return text;
-}
-
 } // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -362,12 +343,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         // CLI11 names the command it was parsing only through the subcommand
         // that got arguments; the message names it so the user knows whose
         // --help to read.
-        for (const CLI::App* command : app.get_subcommands())
-            parsed.errorCommand = command->get_name();
-        const bool extras = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
+        const CLI::App* command = &app;
+        for (const CLI::App* given : app.get_subcommands()) {
+            parsed.errorCommand = given->get_name();
+            command = given;
+        }
         parsed.error =
             (parsed.errorCommand.empty() ? std::string("command line") : parsed.errorCommand) +
-            ": " + (extras ? extrasText(reversed, args) : std::string(error.what()));
+            ": " + usageErrorText(error, *command, args, reversed);
     }
     return parsed;
 }
