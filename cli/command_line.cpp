@@ -141,12 +141,12 @@ board's settings are copied to another.)",
 constexpr const char* kMainDetails = "Configure and test Kestro button-box boards from a terminal.";
 
 constexpr const char* kExitStatuses = R"(Exit status:
-  0  success                      6  not admitted by the board's version
-  1  standard output failed       7  the board does not hold what was written
-  2  usage error                  8  the self test failed
-  3  no board (with that serial)  9  the board did not reply, or was lost
-  4  several boards, no --serial 10  the backup file is unusable
-  5  access refused
+   0  success                        6  not admitted by the board's version
+   1  standard output failed         7  the board does not hold what was written
+   2  usage error                    8  the self test failed
+   3  no board (with that serial)    9  the board did not reply, or was lost
+   4  several boards, no --serial   10  the backup file is unusable
+   5  access refused
 
 KESTRO_HID_LOG=1 in the environment does what --debug does. With --demo,
 every command runs on KD-0001 and KD-0002, simulated boards, without a
