@@ -95,7 +95,8 @@ and fails (exit status 7), naming the setting, where the board does not hold
 what was written, or (exit status 9) where the board does not answer or no
 longer reports them. Nothing else is written.
 @SETTINGS@
-Values may also be given as show prints them ("48 ms", "Auto").
+Values may also be given as show prints them ("48 ms", "Auto"), and a
+pulse width without its unit ("48" is 48 ms).
 A setting the board's version does not admit is refused (exit status 6)
 before anything is sent.
 Example: kestroctl set encoder5=1:2 pulse-width=48ms)",

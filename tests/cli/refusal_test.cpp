@@ -155,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "kestroctl: set: '208ms' is not a value of pulse-width (8ms to 200ms in steps "
                 "of 8)"},
-        Refusal{"pulse width without unit",
+        Refusal{"pulse width without unit off the steps",
                 One,
-                {"set", "pulse-width=48"},
+                {"set", "pulse-width=50"},
                 2,
-                "kestroctl: set: '48' is not a value of pulse-width (8ms to 200ms in steps of "
+                "kestroctl: set: '50' is not a value of pulse-width (8ms to 200ms in steps of "
                 "8)"},
         Refusal{"rotary start 1",
                 One,
