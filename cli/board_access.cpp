@@ -53,9 +53,22 @@ void listSerials(const std::vector<ListedBoard>& boards, std::ostream& err) {
                "is the one opened)\n";
 }
 
-bool listed(const std::vector<ListedBoard>& boards, const std::string& serial) {
-    return std::any_of(boards.begin(), boards.end(),
-                       [&](const ListedBoard& board) { return board.serial == serial; });
+char folded(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The board with this serial number, spelt as the board spells it or else in
+// another case: a serial is typed from a label, kd-0001 for KD-0001.
+const ListedBoard* withSerial(const std::vector<ListedBoard>& boards, const std::string& serial) {
+    const auto same = [&](const ListedBoard& board) { return board.serial == serial; };
+    const auto sameLetters = [&](const ListedBoard& board) {
+        return std::equal(board.serial.begin(), board.serial.end(), serial.begin(), serial.end(),
+                          [](char a, char b) { return folded(a) == folded(b); });
+    };
+    auto found = std::find_if(boards.begin(), boards.end(), same);
+    if (found == boards.end())
+        found = std::find_if(boards.begin(), boards.end(), sameLetters);
+    return found == boards.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -64,8 +77,8 @@ ExitStatus BoardAccess::pick(const std::optional<std::string>& serial, std::ostr
     const std::vector<ListedBoard>& found = boards();
     if (serial) {
         const std::optional<std::string> wanted = utf8ToLatin1(*serial);
-        if (wanted && listed(found, *wanted)) {
-            list_.choose(*wanted);
+        if (const ListedBoard* board = wanted ? withSerial(found, *wanted) : nullptr) {
+            list_.choose(board->serial);
             return ExitStatus::Ok;
         }
         // A refused board's serial number cannot be read: it may be the one.

@@ -230,6 +230,7 @@ TEST_F(CliTest, SeveralBoardsAreNamedSoThatOneCanBeChosen) {
                           "  (boards that share a serial number cannot be told apart: the first "
                           "of them is the one opened)\n");
     EXPECT_EQ(run({"show", "--serial=K0002"}).status, 0);
+    EXPECT_EQ(run({"show", "--serial", "k0001"}).out.substr(0, 20), "serial        K0001\n");
 }
 
 TEST_F(CliTest, HelpForEachCommandNamesItsUsage) {
