@@ -129,13 +129,15 @@ written when the board reports only part of its settings (exit status 9);
 a file that cannot be written is exit status 10.)",
      kSerial | kOutput},
     {Command::Restore, "restore", "write the settings of a backup that differ",
-     R"(Writes the settings of a backup (FILE, or - for standard input) that differ
+     R"~(Writes the settings of a backup (FILE, or - for standard input) that differ
 from what the board holds, then reads them back to verify (exit status 7
-when the board does not hold them, 9 when it does not answer). With
---dry-run it prints what it would write and writes nothing. A file that is
+when the board does not hold them, 9 when it does not answer). It prints
+each setting the board now holds, "wrote encoder2=1:4 (the board held
+1:1)". With --dry-run it prints what it would write, "would write
+encoder2=1:4 (the board holds 1:1)", and writes nothing. A file that is
 not a valid backup is refused with the reason (exit status 10) and nothing
 is written. The backup may come from another board: that is how one
-board's settings are copied to another.)",
+board's settings are copied to another.)~",
      kSerial | kDryRun, "FILE", "the backup to restore, or - for standard input"},
 };
 

@@ -193,7 +193,9 @@ TEST_F(KestroctlOnKernel, ListShowSetBackupRestore) {
     board.forgetTraffic();
     const Ran restored = kestroctl({"restore", file});
     EXPECT_EQ(restored.status, 0) << restored.err;
-    EXPECT_EQ(restored.out, "write encoder5=1:4 (the board holds off)\n");
+    EXPECT_EQ(restored.out, "wrote encoder5=1:4 (the board held off)\n"
+                            "The board now holds every setting of " +
+                                file + ".\n");
     EXPECT_EQ(board.firmware().received,
               (std::vector<Bytes>{frame({0x00, 0xE0, 0x00, 0x05}), frame({0x00, 0xEE, 0x28, 0x08}),
                                   frame({0x00, 0xE0, 0x00, 0x05})}));
