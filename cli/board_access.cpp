@@ -3,17 +3,24 @@
 #include "cli/message.h"
 #include "cli/text.h"
 #include "config/permission_hint.h"
+#include "device_string.h"
 
 #include <algorithm>
 
 namespace kestro::cli {
 
 void ScanList::addItem(int index, const std::string& text) {
-    ListedBoard board{text, {}, {}};
+    ListedBoard board{text, {}, {}, {}};
     if (link_) {
         board.path = link_->devicePath;
         board.attributes = link_->deviceAttributes;
     }
+    // Asked through the handle the scan examines the board with.
+    DeviceStringBuffer product;
+    if (link_ && askProducts_ &&
+        link_->platform().getProductString(link_->featureHandle, product.data(),
+                                           DeviceStringBuffer::kOffered))
+        board.product = decodeDeviceString(product);
     const std::size_t at = std::min(static_cast<std::size_t>(std::max(index, 0)), boards_.size());
     boards_.insert(boards_.begin() + static_cast<std::ptrdiff_t>(at), std::move(board));
 }
@@ -34,7 +41,8 @@ BoardAccess::~BoardAccess() {
     }
 }
 
-void BoardAccess::scan() {
+void BoardAccess::scan(bool products) {
+    list_.askProducts(products);
     link_.Scan_USB_devices();
 }
 

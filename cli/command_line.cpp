@@ -76,9 +76,10 @@ struct CommandEntry {
 
 const CommandEntry kCommands[] = {
     {Command::List, "list", "the attached boards and whether they can be opened",
-     R"(One line per attached Kestro board: serial number, product ID, version, the
-node it was found at, and whether it can be opened. A board the system does
-not let you open is listed, and the fix is said on standard error.
+     R"(One line per attached Kestro board: serial number, product (as show names
+it), product ID, version, the node it was found at, and whether it can be
+opened. A board the system does not let you open is listed, and the fix is
+said on standard error.
 Exit status 0 when a board can be opened, 5 when every board found is
 refused, 3 when there is none.)",
      kJson},
