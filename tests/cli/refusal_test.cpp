@@ -257,6 +257,7 @@ TEST_F(CliTest, HelpForEachCommandNamesItsUsage) {
 TEST_F(CliTest, AUsageErrorPointsToItsCommandsHelp) {
     EXPECT_TRUE(run({"show", "--force"}).err.ends_with("\nTry 'kestroctl show --help'.\n"));
     EXPECT_TRUE(run({"help", "reset"}).err.ends_with("\nTry 'kestroctl --help'.\n"));
+    EXPECT_TRUE(run({"--bogus"}).err.ends_with("\nTry 'kestroctl --help'.\n"));
 }
 
 } // namespace
