@@ -69,8 +69,8 @@ struct CommandEntry {
     const char* summary; // its line in kestroctl --help
     const char* details; // what COMMAND --help says beyond the usage and options
     unsigned options;
-    const char* operand = nullptr; // its name in the usage, when it takes operands
-    const char* operandMeaning = nullptr;
+    const char* operand = nullptr;        // its name in the usage, when it takes operands
+    const char* operandMeaning = nullptr; // what it is, said when it is missing
     bool manyOperands = false;
 };
 
