@@ -3,17 +3,24 @@
 #include "cli/message.h"
 #include "cli/text.h"
 #include "config/permission_hint.h"
+#include "device_string.h"
 
 #include <algorithm>
 
 namespace kestro::cli {
 
 void ScanList::addItem(int index, const std::string& text) {
-    ListedBoard board{text, {}, {}};
+    ListedBoard board{text, {}, {}, {}};
     if (link_) {
         board.path = link_->devicePath;
         board.attributes = link_->deviceAttributes;
     }
+    // Asked through the handle the scan examines the board with.
+    DeviceStringBuffer product;
+    if (link_ && askProducts_ &&
+        link_->platform().getProductString(link_->featureHandle, product.data(),
+                                           DeviceStringBuffer::kOffered))
+        board.product = decodeDeviceString(product);
     const std::size_t at = std::min(static_cast<std::size_t>(std::max(index, 0)), boards_.size());
     boards_.insert(boards_.begin() + static_cast<std::ptrdiff_t>(at), std::move(board));
 }
@@ -34,7 +41,8 @@ BoardAccess::~BoardAccess() {
     }
 }
 
-void BoardAccess::scan() {
+void BoardAccess::scan(bool products) {
+    list_.askProducts(products);
     link_.Scan_USB_devices();
 }
 
@@ -53,9 +61,22 @@ void listSerials(const std::vector<ListedBoard>& boards, std::ostream& err) {
                "is the one opened)\n";
 }
 
-bool listed(const std::vector<ListedBoard>& boards, const std::string& serial) {
-    return std::any_of(boards.begin(), boards.end(),
-                       [&](const ListedBoard& board) { return board.serial == serial; });
+char folded(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The board with this serial number, spelt as the board spells it or else in
+// another case: a serial is typed from a label, kd-0001 for KD-0001.
+const ListedBoard* withSerial(const std::vector<ListedBoard>& boards, const std::string& serial) {
+    const auto same = [&](const ListedBoard& board) { return board.serial == serial; };
+    const auto sameLetters = [&](const ListedBoard& board) {
+        return std::equal(board.serial.begin(), board.serial.end(), serial.begin(), serial.end(),
+                          [](char a, char b) { return folded(a) == folded(b); });
+    };
+    auto found = std::find_if(boards.begin(), boards.end(), same);
+    if (found == boards.end())
+        found = std::find_if(boards.begin(), boards.end(), sameLetters);
+    return found == boards.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -64,8 +85,8 @@ ExitStatus BoardAccess::pick(const std::optional<std::string>& serial, std::ostr
     const std::vector<ListedBoard>& found = boards();
     if (serial) {
         const std::optional<std::string> wanted = utf8ToLatin1(*serial);
-        if (wanted && listed(found, *wanted)) {
-            list_.choose(*wanted);
+        if (const ListedBoard* board = wanted ? withSerial(found, *wanted) : nullptr) {
+            list_.choose(board->serial);
             return ExitStatus::Ok;
         }
         // A refused board's serial number cannot be read: it may be the one.

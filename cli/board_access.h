@@ -22,13 +22,17 @@ struct ListedBoard {
     std::string serial; // as the board gave it (8-bit text)
     std::string path;
     HidAttributes attributes;
+    // Its product string (8-bit text), when the scan asked and it answered.
+    std::optional<std::string> product;
 };
 
 // The serial list of the scan. Its own selections choose nothing: the board
 // a command opens is the one the command line names.
 class ScanList final : public SerialListView {
 public:
-    void watch(const DeviceLink& link) { link_ = &link; }
+    void watch(DeviceLink& link) { link_ = &link; }
+    // One string request more a board: only list names the products.
+    void askProducts(bool ask) { askProducts_ = ask; }
     void choose(std::string serial) { chosen_ = std::move(serial); }
     const std::vector<ListedBoard>& boards() const { return boards_; }
 
@@ -40,7 +44,8 @@ public:
     void select(int) override {}
 
 private:
-    const DeviceLink* link_ = nullptr;
+    DeviceLink* link_ = nullptr;
+    bool askProducts_ = false;
     std::vector<ListedBoard> boards_;
     std::string chosen_;
 };
@@ -52,8 +57,8 @@ public:
     BoardAccess(const BoardAccess&) = delete;
     BoardAccess& operator=(const BoardAccess&) = delete;
 
-    // Rebuilds the list of attached boards.
-    void scan();
+    // Rebuilds the list of attached boards, with their products if asked.
+    void scan(bool products = false);
     const std::vector<ListedBoard>& boards() const { return list_.boards(); }
     const std::vector<RefusedBoard>& refused() const { return link_.refusedBoards; }
 

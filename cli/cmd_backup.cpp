@@ -8,6 +8,7 @@
 #include "config/backup_file.h"
 #include "config/settings_restore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -27,6 +28,14 @@ std::optional<std::string> readFile(const std::string& path, Environment& env) {
     if (!text)
         complain(env.err, "read " + path, systemReason());
     return text;
+}
+
+// "encoder2=1:4 (the board holds 1:1)", or "held" once it was written.
+std::string changeLine(const SettingChange& change, const char* holds) {
+    const Setting setting = change.setting;
+    return settingName(setting) + "=" + valueName(setting, change.after) + " (the board " + holds +
+           " " + (change.before ? valueName(setting, *change.before) : std::string("no value")) +
+           ")";
 }
 
 } // namespace
@@ -72,22 +81,19 @@ ExitStatus runRestore(const Invocation& invocation, Environment& env) {
         return ExitStatus::BadFile;
     }
     const std::vector<Assignment>& wanted = parsed.backup->settings;
+    const std::string source = path == "-" ? "the backup on standard input" : path;
 
     BoardAccess board(env.platform);
     if (const ExitStatus opened = board.open(invocation.serial, env.err); opened != ExitStatus::Ok)
         return opened;
     if (!carriesRequests(board, env.err))
         return ExitStatus::NoReply;
-    // What would be written is printed in place of the window's question;
-    // a dry run answers it with no.
+    // A dry run answers the window's question with no, after printing what
+    // would be written.
     const auto confirm = [&](const RestorePlan& plan, const BoardIdentity&) {
         for (const SettingChange& change : plan.changes) {
-            const Setting setting = change.setting;
-            env.out << (invocation.dryRun ? "would write " : "write ") << settingName(setting)
-                    << "=" << valueName(setting, change.after) << " (the board holds "
-                    << (change.before ? valueName(setting, *change.before)
-                                      : std::string("no value"))
-                    << ")\n";
+            if (invocation.dryRun)
+                env.out << "would write " << changeLine(change, "holds") << "\n";
         }
         return !invocation.dryRun;
     };
@@ -103,7 +109,7 @@ ExitStatus runRestore(const Invocation& invocation, Environment& env) {
         allAdmitted(run.before.identity, writesOf(run.plan), env.err);
         return ExitStatus::NotAdmitted;
     case RestoreStep::NothingDiffers:
-        env.out << "The board already holds every setting of " << path << ".\n";
+        env.out << "The board already holds every setting of " << source << ".\n";
         return ExitStatus::Ok;
     case RestoreStep::Declined:
         return ExitStatus::Ok;
@@ -113,7 +119,17 @@ ExitStatus runRestore(const Invocation& invocation, Environment& env) {
     case RestoreStep::Written:
         break;
     }
-    return reportOutcome(run.outcome, wanted, env);
+    const ExitStatus outcome = reportOutcome(run.outcome, wanted, env);
+    // Said once the readback shows it: what the board does not hold is
+    // reportOutcome's to name.
+    const std::vector<Setting>& notHeld = run.outcome.notHeld;
+    for (const SettingChange& change : run.plan.changes) {
+        if (std::find(notHeld.begin(), notHeld.end(), change.setting) == notHeld.end())
+            env.out << "wrote " << changeLine(change, "held") << "\n";
+    }
+    if (outcome == ExitStatus::Ok)
+        env.out << "The board now holds every setting of " << source << ".\n";
+    return outcome;
 }
 
 } // namespace kestro::cli

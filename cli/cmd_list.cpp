@@ -15,6 +15,7 @@ namespace {
 
 Json boardJson(const ListedBoard& listed) {
     return {{"serial", latin1ToUtf8(listed.serial)},
+            {"product", stringOrNull(latin1ToUtf8(listed.product))},
             {"productId", productIdText(listed.attributes.ProductID)},
             {"version", stringOrNull(listedVersion(listed.attributes.VersionNumber))},
             {"node", listed.path},
@@ -22,9 +23,13 @@ Json boardJson(const ListedBoard& listed) {
 }
 
 Json refusedJson(const RefusedBoard& refused) {
-    return {{"serial", nullptr},  {"productId", productIdText(refused.productId)},
-            {"version", nullptr}, {"node", refusedNode(refused)},
-            {"access", "denied"}, {"fix", permissionHintText(refused)}};
+    return {{"serial", nullptr},
+            {"product", nullptr},
+            {"productId", productIdText(refused.productId)},
+            {"version", nullptr},
+            {"node", refusedNode(refused)},
+            {"access", "denied"},
+            {"fix", permissionHintText(refused)}};
 }
 
 void printJson(const BoardAccess& board, std::ostream& out) {
@@ -37,14 +42,17 @@ void printJson(const BoardAccess& board, std::ostream& out) {
 }
 
 void printText(const BoardAccess& board, std::ostream& out) {
-    std::vector<Row> rows = {{"SERIAL", "PRODUCT", "VERSION", "NODE", "ACCESS"}};
+    // The product as show names it; its ID beside it.
+    std::vector<Row> rows = {{"SERIAL", "PRODUCT", "PRODUCT ID", "VERSION", "NODE", "ACCESS"}};
     for (const ListedBoard& listed : board.boards())
-        rows.push_back({latin1ToUtf8(listed.serial), productIdText(listed.attributes.ProductID),
+        rows.push_back({latin1ToUtf8(listed.serial),
+                        latin1ToUtf8(listed.product).value_or("unknown"),
+                        productIdText(listed.attributes.ProductID),
                         listedVersion(listed.attributes.VersionNumber).value_or("unknown"),
                         listed.path, "ok"});
     for (const RefusedBoard& refused : board.refused())
         rows.push_back(
-            {"-", productIdText(refused.productId), "-", refusedNode(refused), "denied"});
+            {"-", "-", productIdText(refused.productId), "-", refusedNode(refused), "denied"});
     printTable(rows, out);
 }
 
@@ -52,7 +60,7 @@ void printText(const BoardAccess& board, std::ostream& out) {
 
 ExitStatus runList(const Invocation& invocation, Environment& env) {
     BoardAccess board(env.platform);
-    board.scan();
+    board.scan(true);
     const bool any = !board.boards().empty() || !board.refused().empty();
     if (invocation.json)
         printJson(board, env.out);

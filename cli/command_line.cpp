@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/suggest.h"
+#include "cli/usage_error.h"
 #include "config/board_identity.h"
 #include "config/settings_table.h"
 
@@ -68,15 +69,17 @@ struct CommandEntry {
     const char* summary; // its line in kestroctl --help
     const char* details; // what COMMAND --help says beyond the usage and options
     unsigned options;
-    const char* operand = nullptr; // its name in the usage, when it takes operands
+    const char* operand = nullptr;        // its name in the usage, when it takes operands
+    const char* operandMeaning = nullptr; // what it is, said when it is missing
     bool manyOperands = false;
 };
 
 const CommandEntry kCommands[] = {
     {Command::List, "list", "the attached boards and whether they can be opened",
-     R"(One line per attached Kestro board: serial number, product ID, version, the
-node it was found at, and whether it can be opened. A board the system does
-not let you open is listed, and the fix is said on standard error.
+     R"(One line per attached Kestro board: serial number, product (as show names
+it), product ID, version, the node it was found at, and whether it can be
+opened. A board the system does not let you open is listed, and the fix is
+said on standard error.
 Exit status 0 when a board can be opened, 5 when every board found is
 refused, 3 when there is none.)",
      kJson},
@@ -93,11 +96,12 @@ and fails (exit status 7), naming the setting, where the board does not hold
 what was written, or (exit status 9) where the board does not answer or no
 longer reports them. Nothing else is written.
 @SETTINGS@
-Values may also be given as show prints them ("48 ms", "Auto").
+Values may also be given as show prints them ("48 ms", "Auto"), and a
+pulse width without its unit ("48" is 48 ms).
 A setting the board's version does not admit is refused (exit status 6)
 before anything is sent.
 Example: kestroctl set encoder5=1:2 pulse-width=48ms)",
-     kSerial, "NAME=VALUE", true},
+     kSerial, "NAME=VALUE", "the settings to write, such as pulse-width=48ms", true},
     {Command::Selftest, "selftest", "run the board's self diagnostic",
      R"(Runs the board's self diagnostic (boards from version 1.3) and prints
 "Passed" (exit status 0), "Failed on B" and the input's number (8), or
@@ -126,25 +130,27 @@ written when the board reports only part of its settings (exit status 9);
 a file that cannot be written is exit status 10.)",
      kSerial | kOutput},
     {Command::Restore, "restore", "write the settings of a backup that differ",
-     R"(Writes the settings of a backup (FILE, or - for standard input) that differ
+     R"~(Writes the settings of a backup (FILE, or - for standard input) that differ
 from what the board holds, then reads them back to verify (exit status 7
-when the board does not hold them, 9 when it does not answer). With
---dry-run it prints what it would write and writes nothing. A file that is
+when the board does not hold them, 9 when it does not answer). It prints
+each setting the board now holds, "wrote encoder2=1:4 (the board held
+1:1)". With --dry-run it prints what it would write, "would write
+encoder2=1:4 (the board holds 1:1)", and writes nothing. A file that is
 not a valid backup is refused with the reason (exit status 10) and nothing
 is written. The backup may come from another board: that is how one
-board's settings are copied to another.)",
-     kSerial | kDryRun, "FILE"},
+board's settings are copied to another.)~",
+     kSerial | kDryRun, "FILE", "the backup to restore, or - for standard input"},
 };
 
 constexpr const char* kMainDetails = "Configure and test Kestro button-box boards from a terminal.";
 
 constexpr const char* kExitStatuses = R"(Exit status:
-  0  success                      6  not admitted by the board's version
-  1  standard output failed       7  the board does not hold what was written
-  2  usage error                  8  the self test failed
-  3  no board (with that serial)  9  the board did not reply, or was lost
-  4  several boards, no --serial 10  the backup file is unusable
-  5  access refused
+   0  success                        6  not admitted by the board's version
+   1  standard output failed         7  the board does not hold what was written
+   2  usage error                    8  the self test failed
+   3  no board (with that serial)    9  the board did not reply, or was lost
+   4  several boards, no --serial   10  the backup file is unusable
+   5  access refused
 
 KESTRO_HID_LOG=1 in the environment does what --debug does. With --demo,
 every command runs on KD-0001 and KD-0002, simulated boards, without a
@@ -271,7 +277,8 @@ private:
                 ->type_name("S");
         if (entry.operand) {
             CLI::Option* operand =
-                command->add_option(entry.operand, invocation_.operands)->required();
+                command->add_option(entry.operand, invocation_.operands, entry.operandMeaning)
+                    ->required();
             operand->type_name(entry.operand);
             if (!entry.manyOperands)
                 operand->expected(1);
@@ -311,28 +318,6 @@ std::optional<std::string> commandWord(const std::vector<std::string>& args) {
     return std::nullopt;
 }
 
-// The arguments CLI11 did not expect, in the order the user gave them: it
-// keeps them in an order of its own.
-std::string extrasText(const std::vector<std::string>& left, const std::vector<std::string>& args) {
-    std::vector<bool> taken(args.size(), false);
-    std::vector<std::pair<std::size_t, std::string>> placed;
-    for (const std::string& arg : left) {
-        std::size_t at = 0;
-        while (at < args.size() && (taken[at] || args[at] != arg))
-            ++at;
-        if (at < args.size())
-            taken[at] = true;
-        placed.emplace_back(at, arg);
-    }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string text = left.size() > 1 ? "The following arguments were not expected:"
-                                       : "The following argument was not expected:";
-    for (const auto& [at, arg] : placed)
-        text += " " + arg;
-    return text;
-}
-
 } // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -362,12 +347,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         // CLI11 names the command it was parsing only through the subcommand
         // that got arguments; the message names it so the user knows whose
         // --help to read.
-        for (const CLI::App* command : app.get_subcommands())
-            parsed.errorCommand = command->get_name();
-        const bool extras = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
+        const CLI::App* command = &app;
+        for (const CLI::App* given : app.get_subcommands()) {
+            parsed.errorCommand = given->get_name();
+            command = given;
+        }
         parsed.error =
             (parsed.errorCommand.empty() ? std::string("command line") : parsed.errorCommand) +
-            ": " + (extras ? extrasText(reversed, args) : std::string(error.what()));
+            ": " + usageErrorText(error, *command, args, reversed);
     }
     return parsed;
 }

@@ -25,6 +25,9 @@ struct Environment {
     std::function<std::chrono::steady_clock::time_point()> now = [] {
         return std::chrono::steady_clock::now();
     };
+    // True once a write to out failed because its reader went away (a closed
+    // pipe): what was printed is no longer wanted, which is no failure.
+    std::function<bool()> readerGone = [] { return false; };
 };
 
 } // namespace kestro::cli

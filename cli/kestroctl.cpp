@@ -65,9 +65,10 @@ struct DemoStack {
     sim::DemoBoards boards;
 };
 
-// What a command printed is only worth its exit status if it arrived.
+// What a command printed is only worth its exit status if it arrived, or
+// if its reader left having read what it wanted.
 int finish(ExitStatus status, Environment& env) {
-    if (!env.out.flush()) {
+    if (!env.out.flush() && !env.readerGone()) {
         complain(env.err, "standard output", "it could not be written");
         return code(ExitStatus::OutputFailed);
     }
@@ -106,8 +107,8 @@ int runKestroctl(const std::vector<std::string>& args, Environment& env) {
             demo.boards.advanceTo(
                 std::chrono::duration_cast<std::chrono::milliseconds>(env.now() - start));
         };
-    Environment through{logged,     env.out,         env.err, env.in,
-                        env.hidLog, env.interrupted, sleep,   env.now};
+    Environment through{logged,          env.out, env.err, env.in,        env.hidLog,
+                        env.interrupted, sleep,   env.now, env.readerGone};
     return finish(dispatch(invocation, through), env);
 }
 

@@ -1,6 +1,7 @@
 // kestroctl on the system's HID stack; --debug (or KESTRO_HID_LOG=1) shows its
 // traffic.
 #include "cli/kestroctl.h"
+#include "cli/pipe_watch.h"
 #include "system_platform.h"
 
 #include <csignal>
@@ -28,18 +29,21 @@ int main(int argc, char* argv[]) {
     // the command with its status, not a signal that ends the program.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    kestro::cli::PipeWatch watched(std::cout.rdbuf());
+    std::ostream out(&watched);
 
     const std::unique_ptr<kestro::HidPlatform> platform = kestro::makeSystemHidPlatform();
     const char* log = std::getenv("KESTRO_HID_LOG");
     kestro::cli::Environment env{
         *platform,
-        std::cout,
+        out,
         std::cerr,
         std::cin,
         log && std::strcmp(log, "1") == 0,
         [] { return interrupted != 0; },
         [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); },
         [] { return std::chrono::steady_clock::now(); },
+        [&watched] { return watched.readerGone(); },
     };
 
     const std::vector<std::string> args(argv + 1, argv + argc);

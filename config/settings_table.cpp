@@ -154,8 +154,10 @@ std::string settingDescription(Setting setting) {
 
 std::optional<int> parseValue(Setting setting, std::string_view text) {
     const std::vector<SettingValue>& values = rowOf(setting.kind).values;
+    // Every pulse width is in milliseconds: a number alone can mean nothing else.
+    const bool bareMs = setting.kind == SettingKind::PulseWidth;
     const auto found = std::find_if(values.begin(), values.end(), [&](const SettingValue& v) {
-        return text == v.word || text == v.item;
+        return text == v.word || text == v.item || (bareMs && std::string(text) + "ms" == v.word);
     });
     if (found == values.end())
         return std::nullopt;

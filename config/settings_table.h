@@ -79,7 +79,8 @@ std::optional<Setting> settingNamed(std::string_view name);
 std::string settingCaption(Setting setting);
 std::string settingDescription(Setting setting);
 
-// A word or an item of the setting ("48ms" or "48 ms"); nothing for others.
+// A word or an item of the setting ("48ms" or "48 ms", or a pulse width
+// without its unit, "48"); nothing for others.
 std::optional<int> parseValue(Setting setting, std::string_view text);
 // The word: "1:2", "48ms", "on", "auto", "7".
 std::string valueName(Setting setting, int value);

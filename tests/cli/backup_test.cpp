@@ -125,8 +125,10 @@ TEST_F(BackupTest, CopiesOneBoardsSettingsToAnotherWritingOnlyTheDifferences) {
 
     const auto restored = run({"restore", "--serial", "B", path});
     EXPECT_EQ(restored.status, 0) << restored.err;
-    EXPECT_EQ(restored.out, "write encoder2=1:4 (the board holds 1:1)\n"
-                            "write rotary-start=auto (the board holds 8)\n");
+    EXPECT_EQ(restored.out, "wrote encoder2=1:4 (the board held 1:1)\n"
+                            "wrote rotary-start=auto (the board held 8)\n"
+                            "The board now holds every setting of " +
+                                path + ".\n");
     EXPECT_EQ(received(b),
               (Frames{frame({0x00, 0xE0, 0x00, 0x05}), frame({0x00, 0xEE, 0x22, 0x08}),
                       frame({0x00, 0xEE, 0x4E, 0xFF}), frame({0x00, 0xE0, 0x00, 0x05})}));
@@ -142,8 +144,9 @@ TEST_F(BackupTest, RestoreReadsStandardInputAndAPartialFile) {
     const auto restored = run({"restore", "-"}, R"({"format": "kestroctl-backup", "version": 1,
         "settings": {"rotary-pulses": "on", "encoder16": "off"}})");
     EXPECT_EQ(restored.status, 0) << restored.err;
-    EXPECT_EQ(restored.out, "write encoder16=off (the board holds 1:1)\n"
-                            "write rotary-pulses=on (the board holds off)\n");
+    EXPECT_EQ(restored.out, "wrote encoder16=off (the board held 1:1)\n"
+                            "wrote rotary-pulses=on (the board held off)\n"
+                            "The board now holds every setting of the backup on standard input.\n");
     EXPECT_EQ(platform.board(id).firmware.settings[77], 1);
     EXPECT_EQ(platform.board(id).firmware.settings[0x3E], 0);
 }
@@ -163,6 +166,7 @@ TEST_F(BackupTest, RestoreRefusesWhatTheBoardCannotTakeAndReportsWhatItDidNotHol
     const auto unverified = run({"restore", "--serial", "STUCK", path});
     EXPECT_EQ(unverified.status, 7);
     EXPECT_EQ(unverified.err, "kestroctl: verify encoder1: the board holds 1:1, not 1:4\n");
+    EXPECT_EQ(unverified.out, "wrote rotary-start=2 (the board held auto)\n");
 }
 
 struct BadFile {

@@ -35,28 +35,31 @@ TEST_F(CliTest, ListShowsEveryBoardAndTheFixForEachRefusedOne) {
     const auto id = plug(old);
     sim::Board unversioned = sim::saneBoard(u"K0003");
     unversioned.versionNumber = 0;
+    unversioned.fail.product = true;
     const auto unversionedId = plug(unversioned);
     plug(refusedBoard("/dev/hidraw7"));
     plug(refusedBoard("/dev/hidraw8"));
 
     const auto text = run({"list"});
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, "SERIAL  PRODUCT  VERSION  NODE          ACCESS\n"
-                        "K0001   0x1140   1.A      sim:1         ok\n"
-                        "K0003   0x1140   unknown  sim:2         ok\n"
-                        "-       0x1151   -        /dev/hidraw7  denied\n"
-                        "-       0x1151   -        /dev/hidraw8  denied\n");
+    EXPECT_EQ(text.out, "SERIAL  PRODUCT     PRODUCT ID  VERSION  NODE          ACCESS\n"
+                        "K0001   Kestro 128  0x1140      1.A      sim:1         ok\n"
+                        "K0003   unknown     0x1140      unknown  sim:2         ok\n"
+                        "-       -           0x1151      -        /dev/hidraw7  denied\n"
+                        "-       -           0x1151      -        /dev/hidraw8  denied\n");
     EXPECT_EQ(text.err, refusal("/dev/hidraw7") + refusal("/dev/hidraw8"));
 
     const auto json = run({"list", "--json"});
     EXPECT_EQ(json.status, 0);
     const auto denied = [](const std::string& node) {
-        return "{\"serial\":null,\"productId\":\"0x1151\",\"version\":null,\"node\":\"" + node +
-               "\",\"access\":\"denied\",\"fix\":" + nlohmann::json(hint(node)).dump() + "}";
+        return "{\"serial\":null,\"product\":null,\"productId\":\"0x1151\",\"version\":null,"
+               "\"node\":\"" +
+               node + "\",\"access\":\"denied\",\"fix\":" + nlohmann::json(hint(node)).dump() + "}";
     };
-    EXPECT_EQ(json.out, "{\"boards\":[{\"serial\":\"K0001\",\"productId\":\"0x1140\","
-                        "\"version\":\"1.A\",\"node\":\"sim:1\",\"access\":\"ok\"},"
-                        "{\"serial\":\"K0003\",\"productId\":\"0x1140\","
+    EXPECT_EQ(json.out, "{\"boards\":[{\"serial\":\"K0001\",\"product\":\"Kestro 128\","
+                        "\"productId\":\"0x1140\",\"version\":\"1.A\",\"node\":\"sim:1\","
+                        "\"access\":\"ok\"},{\"serial\":\"K0003\",\"product\":null,"
+                        "\"productId\":\"0x1140\","
                         "\"version\":null,\"node\":\"sim:2\",\"access\":\"ok\"}," +
                             denied("/dev/hidraw7") + "," + denied("/dev/hidraw8") + "]}\n");
 

@@ -70,39 +70,52 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--debug", "shwo"},
                 2,
                 "kestroctl: command line: unknown command 'shwo' (did you mean 'show'?)"},
-        Refusal{"arguments not expected, in their order",
+        Refusal{"the first operand not expected",
                 One,
                 {"list", "a", "b", "c"},
                 2,
-                "kestroctl: list: The following arguments were not expected: a b c"},
+                "kestroctl: list: extra operand 'a'"},
         Refusal{"unknown option",
                 One,
                 {"show", "--force"},
                 2,
-                "kestroctl: show: The following argument was not expected: --force"},
+                "kestroctl: show: unknown option '--force'"},
+        Refusal{"mistyped option",
+                One,
+                {"show", "--serail", "K0001"},
+                2,
+                "kestroctl: show: unknown option '--serail' (did you mean '--serial'?)"},
         Refusal{"option of another command",
                 One,
                 {"list", "--serial", "K0001"},
                 2,
-                "kestroctl: list: The following arguments were not expected: --serial K0001"},
+                "kestroctl: list: unknown option '--serial'"},
         Refusal{"option without its value",
                 One,
                 {"show", "--serial"},
                 2,
-                "kestroctl: show: --serial: 1 required S missing"},
-        Refusal{"set without settings", One, {"set"}, 2, "kestroctl: set: NAME=VALUE is required"},
+                "kestroctl: show: option '--serial' needs a value (--serial S)"},
+        Refusal{"set without settings",
+                One,
+                {"set"},
+                2,
+                "kestroctl: set: missing NAME=VALUE: the settings to write, such as "
+                "pulse-width=48ms"},
         Refusal{"monitor for no time",
                 One,
                 {"monitor", "--seconds", "0"},
                 2,
                 "kestroctl: monitor: --seconds: '0' is not a number of seconds above 0"},
-        Refusal{
-            "restore without a file", One, {"restore"}, 2, "kestroctl: restore: FILE is required"},
+        Refusal{"restore without a file",
+                One,
+                {"restore"},
+                2,
+                "kestroctl: restore: missing FILE: the backup to restore, or - for standard input"},
         Refusal{"restore with two files",
                 One,
                 {"restore", "a.json", "b.json"},
                 2,
-                "kestroctl: restore: FILE: At Most 1 required but received 2"},
+                "kestroctl: restore: extra operand 'b.json'"},
         Refusal{"help of no command",
                 One,
                 {"help", "reset"},
@@ -142,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "kestroctl: set: '208ms' is not a value of pulse-width (8ms to 200ms in steps "
                 "of 8)"},
-        Refusal{"pulse width without unit",
+        Refusal{"pulse width without unit off the steps",
                 One,
-                {"set", "pulse-width=48"},
+                {"set", "pulse-width=50"},
                 2,
-                "kestroctl: set: '48' is not a value of pulse-width (8ms to 200ms in steps of "
+                "kestroctl: set: '50' is not a value of pulse-width (8ms to 200ms in steps of "
                 "8)"},
         Refusal{"rotary start 1",
                 One,
@@ -217,6 +230,7 @@ TEST_F(CliTest, SeveralBoardsAreNamedSoThatOneCanBeChosen) {
                           "  (boards that share a serial number cannot be told apart: the first "
                           "of them is the one opened)\n");
     EXPECT_EQ(run({"show", "--serial=K0002"}).status, 0);
+    EXPECT_EQ(run({"show", "--serial", "k0001"}).out.substr(0, 20), "serial        K0001\n");
 }
 
 TEST_F(CliTest, HelpForEachCommandNamesItsUsage) {
@@ -243,6 +257,7 @@ TEST_F(CliTest, HelpForEachCommandNamesItsUsage) {
 TEST_F(CliTest, AUsageErrorPointsToItsCommandsHelp) {
     EXPECT_TRUE(run({"show", "--force"}).err.ends_with("\nTry 'kestroctl show --help'.\n"));
     EXPECT_TRUE(run({"help", "reset"}).err.ends_with("\nTry 'kestroctl --help'.\n"));
+    EXPECT_TRUE(run({"--bogus"}).err.ends_with("\nTry 'kestroctl --help'.\n"));
 }
 
 } // namespace

@@ -159,9 +159,11 @@ TEST_F(KestroctlOnKernel, ListShowSetBackupRestore) {
 
     const Ran listed = kestroctl({"list"});
     EXPECT_EQ(listed.status, 0) << listed.err;
-    EXPECT_EQ(listed.out, "SERIAL  PRODUCT  VERSION  NODE" +
+    // uhid gives no USB product string.
+    EXPECT_EQ(listed.out, "SERIAL  PRODUCT  PRODUCT ID  VERSION  NODE" +
                               std::string(board.node().size() - 2, ' ') +
-                              "ACCESS\nKP-ctl  0x1143   unknown  " + board.node() + "  ok\n");
+                              "ACCESS\nKP-ctl  unknown  0x1143      unknown  " + board.node() +
+                              "  ok\n");
     EXPECT_TRUE(board.firmware().received.empty());
 
     // uhid gives no manufacturer string, so the version stays unknown.
@@ -193,7 +195,9 @@ TEST_F(KestroctlOnKernel, ListShowSetBackupRestore) {
     board.forgetTraffic();
     const Ran restored = kestroctl({"restore", file});
     EXPECT_EQ(restored.status, 0) << restored.err;
-    EXPECT_EQ(restored.out, "write encoder5=1:4 (the board holds off)\n");
+    EXPECT_EQ(restored.out, "wrote encoder5=1:4 (the board held off)\n"
+                            "The board now holds every setting of " +
+                                file + ".\n");
     EXPECT_EQ(board.firmware().received,
               (std::vector<Bytes>{frame({0x00, 0xE0, 0x00, 0x05}), frame({0x00, 0xEE, 0x28, 0x08}),
                                   frame({0x00, 0xE0, 0x00, 0x05})}));
@@ -220,6 +224,7 @@ TEST_F(KestroctlOnKernel, SelftestOnABoardWithAUsbIdentity) {
     for (const char* line : {"manufacturer  Test Maker\n", "product       Test Board\n",
                              "version       1.10\n", "selftest      admitted\n"})
         EXPECT_NE(shown.out.find(line), std::string::npos) << line << "\n" << shown.out;
+    EXPECT_NE(kestroctl({"list"}).out.find("\nKG-0001  Test Board  0x1141"), std::string::npos);
 
     // The gadget function answers no feature report of this length, so the
     // request goes through the kernel and the board does not reply.
