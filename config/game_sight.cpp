@@ -77,7 +77,9 @@ void judgeLinux(const GameView& view, GameSight& sight) {
                 .arg(view.eventNode));
         return;
     }
-    sight.said.push_back(
+    // Nothing reaches the user's own games: that comes first.
+    sight.said.insert(
+        sight.said.begin(),
         KESTRO_TEXT(kContext, "Games you run cannot read %1, the node that carries the buttons.")
             .arg(view.eventNode));
     sight.more.push_back(
@@ -98,9 +100,12 @@ void judgeWindows(const GameView& view, GameSight& sight) {
                   "kind only."));
     if (view.keptName.empty() || view.keptName == view.productName)
         return;
-    sight.said.push_back(KESTRO_TEXT(kContext, "Windows names this board “%1”, the name it kept "
-                                               "from the first board it saw with these IDs.")
-                             .arg(view.keptName));
+    // What games call the board on this machine comes before what holds on
+    // every one.
+    sight.said.insert(sight.said.begin(),
+                      KESTRO_TEXT(kContext, "Windows names this board “%1”, the name it kept "
+                                            "from the first board it saw with these IDs.")
+                          .arg(view.keptName));
     sight.more.push_back(
         KESTRO_TEXT(kContext,
                     "To have it shown by its own name again, delete the key %1 (in regedit, or "

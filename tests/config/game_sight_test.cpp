@@ -55,12 +55,13 @@ TEST(GameSight, SaysWhatGamesSeeAndMarksTheButtonsTheyDoNot) {
         {"gaps", linuxView(128, {{1, 16}, {33, 80}}),
          "Games see 64 of the board's 128 buttons: 1–16, 33–80.", 64},
         {"node unreadable", linuxView(128, {{1, 80}}, false),
-         cut + " Games you run cannot read /dev/input/event5, the node that carries the buttons.",
+         "Games you run cannot read /dev/input/event5, the node that carries the buttons. " + cut,
          48},
         {"windows, own name", windowsView("Kestro 128"), windows, 0},
         {"windows, kept name", windowsView("Old Panel"),
-         windows + " Windows names this board “Old Panel”, the name it kept from the first "
-                   "board it saw with these IDs.",
+         "Windows names this board “Old Panel”, the name it kept from the first board it saw "
+         "with these IDs. " +
+             windows,
          0},
     };
     for (const Case& c : cases) {
