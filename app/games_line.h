@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QStringList>
 
 namespace kestro {
 
@@ -19,11 +20,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A sentence or two in a band of one line: the font shrinks a little
-    // where that makes them fit on two.
+    // Sentences in a band of one line: the font shrinks a little where that
+    // makes them fit on two, and the last ones are left to the tooltip where
+    // even that is not enough.
     void fitText();
 
     QFont base_;
+    QStringList sentences_;
 };
 
 } // namespace kestro

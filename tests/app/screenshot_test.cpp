@@ -92,6 +92,12 @@ TEST_F(Screenshot, WhatGamesSee) {
     EXPECT_FALSE(lamps().hiddenFromGames(79));
     EXPECT_TRUE(lamps().hiddenFromGames(80));
     EXPECT_TRUE(saveShot(*window, "games-line.png"));
+    // The board as Windows shows it, under a name Windows kept for its IDs.
+    sim.board(2).games = {
+        GameView::System::Windows, {}, false, {}, false, "Old Panel", "HKCU\\K", "Kestro 128"};
+    window->session().lookAtGames();
+    EXPECT_FALSE(lamps().hiddenFromGames(80));
+    EXPECT_TRUE(saveShot(*window, "games-line-windows.png"));
 }
 
 // A desktop font 1.6 times the usual size (as qt6ct sets larger ones), and
