@@ -159,9 +159,12 @@ TEST_F(KestroctlOnKernel, ListShowSetBackupRestore) {
 
     const Ran listed = kestroctl({"list"});
     EXPECT_EQ(listed.status, 0) << listed.err;
+    // Its collection is vendor-defined: the kernel made no joystick of it.
     EXPECT_EQ(listed.out, "SERIAL  PRODUCT  VERSION  NODE" +
                               std::string(board.node().size() - 2, ' ') +
-                              "ACCESS\nKP-ctl  0x1143   unknown  " + board.node() + "  ok\n");
+                              "ACCESS  GAMES\nKP-ctl  0x1143   unknown  " + board.node() +
+                              "  ok      No game sees this board: the system made no joystick "
+                              "of it.\n");
     EXPECT_TRUE(board.firmware().received.empty());
 
     // uhid gives no manufacturer string, so the version stays unknown.
