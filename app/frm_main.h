@@ -29,6 +29,7 @@ class QScrollArea;
 namespace kestro {
 
 class Announcer;
+class GamesLine;
 class HotplugWatch;
 class LampGrid;
 class SettingsFileActions;
@@ -37,8 +38,9 @@ class TestReportDialog;
 
 inline constexpr int kClientWidthTwips = 8895;
 inline constexpr int kClientHeightTwips = 8535;
-// Tall enough for the self diagnostic's row and the status line below it.
-inline constexpr int kOpeningHeightTwips = 9975;
+// Tall enough for the self diagnostic's row, the band below it and the
+// status line.
+inline constexpr int kOpeningHeightTwips = 10695;
 
 class frmMain : public QWidget, public DeviceView, public PollView {
     Q_OBJECT
@@ -87,6 +89,7 @@ public:
     void setEnabled(Control control, bool enabled) override;
     void setUnavailableReason(Control control, const std::string& reason) override;
     void setCaption(Caption caption, const std::string& text) override;
+    void showGames(const GameSight& sight) override;
     void clearList(Control list) override;
     void addListItem(Control list, int index, const std::string& text) override;
     void selectListItem(Control list, int index) override;
@@ -180,6 +183,7 @@ private:
     LampGrid* lampGrid_ = nullptr;
     SettingsFileActions* settingsFile_ = nullptr;
     QLabel* buttonTestLine_ = nullptr;
+    GamesLine* gamesLine_ = nullptr;
     TestReportDialog* testReport_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     Announcer* announcer_ = nullptr;

@@ -6,6 +6,7 @@
 #include "config/setting_items.h"
 #include "control_font.h"
 #include "frm_main.h"
+#include "games_line.h"
 #include "lamp_grid.h"
 #include "outlined_check_box.h"
 #include "settings_file_actions.h"
@@ -237,6 +238,8 @@ void frmMain::buildButtonTestControls() {
                         {2040, 8295, 1575, 375});
     report->setAccessibleName(QStringLiteral("Test report"));
     reset->setAccessibleName(QStringLiteral("Reset test"));
+    // Below the self diagnostic's row: what games will see of the board.
+    gamesLine_ = place(new GamesLine(client_), "GamesLine", {4680, 9600, 4095, 360});
     connect(report, &QPushButton::clicked, this, [this] { showTestReport(); });
     connect(reset, &QPushButton::clicked, this, [this] { poll_.resetButtonTest(); });
 }

@@ -2,6 +2,7 @@
 // its status line says.
 #include "accessible_names.h"
 #include "frm_main.h"
+#include "games_line.h"
 #include "lamp_grid.h"
 #include "ser_no_list.h"
 #include "status_line.h"
@@ -109,6 +110,12 @@ void frmMain::setCaption(Caption caption, const std::string& text) {
         if (caption == Caption::TestResult && !text.empty())
             announcer_->announce(QStringLiteral("Self diagnostic: ") + label->text());
     }
+}
+
+void frmMain::showGames(const GameSight& sight) {
+    gamesLine_->showSight(sight);
+    for (int k = 0; k < kTestedButtons; ++k)
+        lampGrid_->setHiddenFromGames(k, sight.hidden[static_cast<std::size_t>(k)]);
 }
 
 void frmMain::clearList(Control control) {

@@ -141,6 +141,14 @@ void LampGrid::setMarks(int k, bool tried, bool bounced) {
     update(lampRect(k));
 }
 
+void LampGrid::setHiddenFromGames(int k, bool hidden) {
+    bool& state = hiddenFromGames_[static_cast<std::size_t>(k)];
+    if (state == hidden)
+        return;
+    state = hidden;
+    update(lampRect(k));
+}
+
 void LampGrid::setCurrentLamp(int k) {
     const int next = std::clamp(k, 0, kLamps - 1);
     if (next == current_)
@@ -208,7 +216,7 @@ void LampGrid::paintEvent(QPaintEvent* event) {
 void LampGrid::paintMarks(QPainter& painter, int k, const QRect& lamp, const QColor& ink) const {
     // In the caption's colour, which reads on the lamp pressed or released;
     // small enough to leave the lamp's colour showing all around.
-    if (!tried(k) && !bounced(k))
+    if (!tried(k) && !bounced(k) && !hiddenFromGames(k))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -233,6 +241,16 @@ void LampGrid::paintMarks(QPainter& painter, int k, const QRect& lamp, const QCo
         painter.setPen(QPen(ink, std::max(1.0, lamp.width() / 16.0)));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(zigzag);
+    }
+    if (hiddenFromGames(k)) {
+        // Three short strokes across the lower left corner, thin enough to
+        // let the lamp's colour show between them: no game sees this button.
+        const QPointF corner(lamp.left() + 0.5, lamp.bottom() + 0.5);
+        painter.setPen(QPen(ink, std::max(1.0, lamp.width() / 24.0)));
+        for (int i = 1; i <= 3; ++i) {
+            const qreal d = side * i / 3.0;
+            painter.drawLine(corner - QPointF(0, d), corner + QPointF(d, 0));
+        }
     }
     painter.restore();
 }

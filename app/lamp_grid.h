@@ -31,6 +31,9 @@ public:
     void setMarks(int k, bool tried, bool bounced);
     bool tried(int k) const { return tried_[static_cast<std::size_t>(k)]; }
     bool bounced(int k) const { return bounced_[static_cast<std::size_t>(k)]; }
+    // Lamp k's button reaches no game: a mark of its own, over its colours.
+    void setHiddenFromGames(int k, bool hidden);
+    bool hiddenFromGames(int k) const { return hiddenFromGames_[static_cast<std::size_t>(k)]; }
     // The lamp the arrow keys have reached, read out while the grid has focus.
     int currentLamp() const { return current_; }
     void setCurrentLamp(int k);
@@ -76,6 +79,7 @@ private:
     std::array<bool, kLamps> pressed_{};
     std::array<bool, kLamps> tried_{};
     std::array<bool, kLamps> bounced_{};
+    std::array<bool, kLamps> hiddenFromGames_{};
     int current_ = 0;
     int lampsPainted_ = 0;
     QTimer readerPace_;

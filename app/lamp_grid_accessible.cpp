@@ -2,6 +2,7 @@
 
 #include "lamp_grid.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace kestro {
@@ -140,10 +141,13 @@ QString lampDescription(const LampGrid& grid, int k) {
     const QString mark = grid.bounced(k) ? QStringLiteral("tried, bounced")
                          : grid.tried(k) ? QStringLiteral("tried")
                                          : QStringLiteral("not tried");
-    return QStringLiteral("row %1, column %2, %3")
-        .arg(k / kLampColumns + 1)
-        .arg(k % kLampColumns + 1)
-        .arg(mark);
+    const QString where = QStringLiteral("row %1, column %2, %3")
+                              .arg(k / kLampColumns + 1)
+                              .arg(k % kLampColumns + 1)
+                              .arg(mark);
+    return grid.hiddenFromGames(k)
+               ? QCoreApplication::translate("LampGrid", "%1, no game sees it").arg(where)
+               : where;
 }
 
 void announceLampState(LampGrid* grid, int k) {

@@ -1,6 +1,7 @@
 // kestroctl show: identity and settings as the window would show them, after
 // the settings request and nothing else.
 #include "cli/commands.h"
+#include "cli/games.h"
 #include "cli/json_output.h"
 #include "cli/readback.h"
 #include "cli/table.h"
@@ -25,23 +26,27 @@ std::string shownText(const BoardSettings& settings, Setting setting) {
     return value ? valueText(setting, *value) : "unknown";
 }
 
-void printText(const BoardAccess& board, const BoardState& shown, std::ostream& out) {
+void printText(const BoardAccess& board, const BoardState& shown, const BoardGames& games,
+               std::ostream& out) {
     const BoardIdentity& identity = shown.identity;
-    printTable(
-        {
-            {"serial", latin1ToUtf8(board.serial())},
-            {"manufacturer", latin1ToUtf8(identity.manufacturer).value_or("unknown")},
-            {"product", latin1ToUtf8(identity.product).value_or("unknown")},
-            {"version", versionCaption(identity).value_or("unknown")},
-            {"selftest",
-             identity.admitsSelfTest()
-                 ? "admitted"
-                 : "not admitted: " + gateRefusal(identity, "the self test", kSelfTestGate)},
-        },
-        out);
+    std::vector<Row> rows = {
+        {"serial", latin1ToUtf8(board.serial())},
+        {"manufacturer", latin1ToUtf8(identity.manufacturer).value_or("unknown")},
+        {"product", latin1ToUtf8(identity.product).value_or("unknown")},
+        {"version", versionCaption(identity).value_or("unknown")},
+        {"selftest",
+         identity.admitsSelfTest()
+             ? "admitted"
+             : "not admitted: " + gateRefusal(identity, "the self test", kSelfTestGate)},
+    };
+    if (games.sight.known) {
+        rows.push_back({"games", englishSentences(games.sight.said)});
+        rows.push_back({"", englishSentences(games.sight.more)});
+    }
+    printTable(rows, out);
     out << "\n";
 
-    std::vector<Row> rows;
+    rows.clear();
     for (const Setting& setting : allSettings()) {
         Row row = {settingName(setting), shownText(shown.settings, setting)};
         if (setting.kind == Setting::Kind::EncoderMode)
@@ -56,7 +61,8 @@ void printText(const BoardAccess& board, const BoardState& shown, std::ostream& 
     printTable(rows, out);
 }
 
-void printJson(const BoardAccess& board, const BoardState& shown, std::ostream& out) {
+void printJson(const BoardAccess& board, const BoardState& shown, const BoardGames& games,
+               std::ostream& out) {
     const BoardIdentity& identity = shown.identity;
     Json settings = Json::object();
     Json buttons = Json::object();
@@ -82,6 +88,7 @@ void printJson(const BoardAccess& board, const BoardState& shown, std::ostream& 
               {"selftest", identity.admitsSelfTest()}}},
             {"reported",
              {{"encoders", shown.settings.encodersRead}, {"general", shown.settings.generalRead}}},
+            {"games", gamesJson(games)},
         },
         out);
 }
@@ -96,10 +103,12 @@ ExitStatus runShow(const Invocation& invocation, Environment& env) {
     if (read != ExitStatus::Ok && read != ExitStatus::NoReply)
         return read;
 
+    const BoardGames games =
+        gamesOf(env.platform, board.link().devicePath, board.link().deviceAttributes);
     if (invocation.json)
-        printJson(board, state, env.out);
+        printJson(board, state, games, env.out);
     else
-        printText(board, state, env.out);
+        printText(board, state, games, env.out);
     if (read != ExitStatus::Ok || !reportedAll(state.settings, allSettings(), env.err))
         return ExitStatus::NoReply;
     return ExitStatus::Ok;

@@ -2,6 +2,7 @@
 
 #include "config/board_identity.h"
 #include "config/board_settings.h"
+#include "config/game_sight.h"
 #include "config/permission_hint.h"
 #include "config/self_test.h"
 #include "config/setting_items.h"
@@ -179,10 +180,12 @@ void ConfigSession::RefreshDeviceView() {
     if (!link_.deviceDetected) {
         reportNoBoard();
         explainUnavailable(kNoBoardReason, std::nullopt);
+        view_.showGames({});
         return;
     }
 
     const std::optional<BoardVersion> version = showIdentity();
+    lookAtGames();
     view_.setEnabled(Control::Frame1, true);
 
     // A board that cannot carry a request gets none, and nothing to change.
@@ -196,6 +199,12 @@ void ConfigSession::RefreshDeviceView() {
     explainUnavailable("", version);
     readBack();
     settingsLoaded = true;
+}
+
+void ConfigSession::lookAtGames() {
+    if (link_.deviceDetected)
+        view_.showGames(
+            judgeGames(link_.platform().gameView(link_.devicePath, link_.deviceAttributes)));
 }
 
 void ConfigSession::Selftest_Click() {

@@ -40,6 +40,10 @@ public:
     void Selftest_Click();
     void SerNo_Click();
 
+    // Tells the view again what games will see of the open board: the
+    // system may have changed who may read its nodes since it opened.
+    void lookAtGames();
+
     // The encoder modes the lists show (-1 where none is shown), for the
     // button test to tell encoder pulses from presses.
     std::array<int, kEncoders> encoderModes() const;

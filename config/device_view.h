@@ -3,6 +3,8 @@
 // Texts are Latin-1 bytes, as the device strings decode to.
 #pragma once
 
+#include "config/game_sight.h"
+
 #include <string>
 
 namespace kestro {
@@ -45,6 +47,9 @@ public:
     // empty while it is not. A view that shows no reasons ignores it.
     virtual void setUnavailableReason(Control, const std::string&) {}
     virtual void setCaption(Caption caption, const std::string& text) = 0;
+    // What games will see of the open board; nothing known without one. A
+    // view that shows no such line ignores it.
+    virtual void showGames(const GameSight&) {}
 
     // Lists (Enc1 … Enc16, Delay, RotStart). Selecting or clearing raises
     // the list's change event synchronously where the selected index

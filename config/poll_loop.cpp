@@ -133,6 +133,7 @@ void PollLoop::devicesChanged() {
     }
     link_.ListBoardsWhileOpen();
     session_.status.boardsAttached(link_.boardsListed);
+    session_.lookAtGames();
 }
 
 void PollLoop::showButtonBytes(const ButtonBytes& bytes) {

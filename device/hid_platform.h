@@ -74,6 +74,34 @@ struct ReadResult {
     std::uint32_t lost = 0;
 };
 
+// What the system shows of a board to the programs that read it as a
+// joystick (games, SDL, the system's own controller settings) rather than
+// through its HID node, as far as the system tells without a request to the
+// board. Which fields mean something depends on the system.
+struct GameView {
+    enum class System { Unknown, Linux, Windows };
+    System system = System::Unknown;
+
+    // Linux. Per bit of the board's input report, button n being bit n - 1,
+    // up to its last button: whether the kernel gave that button a key code
+    // of the board's input device. A bit that is no button is false.
+    std::vector<bool> buttons;
+    // The kernel made an input device of the board at all.
+    bool inputDevice = false;
+    // The event node games read the buttons from, and whether the user who
+    // runs this program may read it.
+    std::string eventNode;
+    bool eventNodeReadable = false;
+
+    // Windows. The name the system keeps for the board's vendor and product
+    // ID, and the registry key that holds it, as a user would type it; and
+    // the product string the HID stack has of the board. UTF-8, empty where
+    // there is none.
+    std::string keptName;
+    std::string keptNameKey;
+    std::string productName;
+};
+
 // When an input report arrived, as near as the backend can tell, on the
 // clock that never jumps.
 using ReportClock = std::chrono::steady_clock;
@@ -150,6 +178,12 @@ public:
 
     virtual EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                                     bool initialState) = 0;
+
+    // What games are shown of the interface at path, whose attributes are
+    // given; read from the system only, so the board never hears of it.
+    virtual GameView gameView(const std::string& /*path*/, const HidAttributes& /*attributes*/) {
+        return {};
+    }
 };
 
 } // namespace kestro

@@ -38,6 +38,9 @@ public:
                                 Overlapped& overlapped, std::vector<ReportTime>* arrivals) override;
     EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                             bool initialState) override;
+    GameView gameView(const std::string& path, const HidAttributes& attributes) override {
+        return inner_.gameView(path, attributes);
+    }
 
 private:
     HidPlatform& inner_;

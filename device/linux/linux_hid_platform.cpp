@@ -1,6 +1,7 @@
 #include "linux_hid_platform.h"
 
 #include "device_string.h"
+#include "game_buttons.h"
 #include "udev_walk.h"
 #include "usb_string.h"
 
@@ -387,6 +388,19 @@ EventHandle LinuxHidPlatform::createEvent(const SecurityAttributes& /*security*/
     // "one event per run" bookkeeping honest.
     std::lock_guard lock(mutex_);
     return nextEvent_++;
+}
+
+GameView LinuxHidPlatform::gameView(const std::string& path, const HidAttributes& /*attributes*/) {
+    // Only sysfs and the event nodes' permissions: the board is not asked.
+    const auto hidraw = hidrawNumber(path);
+    if (!hidraw)
+        return {};
+    const HidrawDevice device(*hidraw);
+    const auto descriptor = device.reportDescriptor();
+    if (!descriptor)
+        return {};
+    return linuxGameView(reinterpret_cast<const std::uint8_t*>(descriptor->data()),
+                         descriptor->size(), device.inputDevices());
 }
 
 } // namespace kestro

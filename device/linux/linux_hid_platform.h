@@ -57,6 +57,7 @@ public:
 
     EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                             bool initialState) override;
+    GameView gameView(const std::string& path, const HidAttributes& attributes) override;
 
 private:
     struct OpenInterface {

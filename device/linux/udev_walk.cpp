@@ -5,7 +5,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <libudev.h>
+#include <map>
 #include <string_view>
+#include <unistd.h>
 
 namespace kestro::linux_hid {
 
@@ -123,6 +125,43 @@ std::optional<std::uint16_t> HidrawDevice::inputVersion() const {
             return version;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> HidrawDevice::reportDescriptor() const {
+    // Binary, with zero bytes: read as the file it is.
+    const char* dir = hid_ ? udev_device_get_syspath(hid_) : nullptr;
+    return dir ? readBinaryAttribute(std::string(dir) + "/report_descriptor") : std::nullopt;
+}
+
+std::vector<InputDevice> HidrawDevice::inputDevices() const {
+    std::vector<InputDevice> inputs;
+    const Enumerate walk(hid_ ? udev_enumerate_new(context_.get()) : nullptr);
+    if (!walk || udev_enumerate_add_match_parent(walk.get(), hid_) < 0 ||
+        udev_enumerate_add_match_subsystem(walk.get(), "input") < 0)
+        return inputs;
+    // The walk gives the input devices and, below each, its event node.
+    std::map<std::string, std::size_t> bySyspath;
+    const auto devices = devicesOf(context_.get(), walk.get());
+    for (const auto& device : devices) {
+        if (const char* keys = udev_device_get_sysattr_value(device.get(), "capabilities/key")) {
+            bySyspath[udev_device_get_syspath(device.get())] = inputs.size();
+            inputs.push_back({keys, {}, false});
+        }
+    }
+    for (const auto& device : devices) {
+        const char* name = udev_device_get_sysname(device.get());
+        const char* node = udev_device_get_devnode(device.get());
+        udev_device* parent = udev_device_get_parent(device.get());
+        if (!name || !node || !parent || std::string_view(name).substr(0, 5) != "event")
+            continue;
+        const auto it = bySyspath.find(udev_device_get_syspath(parent));
+        if (it == bySyspath.end())
+            continue;
+        // The user who runs this program is the one who would run the game.
+        inputs[it->second].eventNode = node;
+        inputs[it->second].eventNodeReadable = ::access(node, R_OK) == 0;
+    }
+    return inputs;
 }
 
 std::optional<std::string> HidrawDevice::usbAttribute(const char* name) const {

@@ -3,6 +3,7 @@
 // needs to be running.
 #pragma once
 
+#include "game_buttons.h"
 #include "sysfs.h"
 
 #include <cstdint>
@@ -38,6 +39,13 @@ public:
     // when hid-input made none, as for a board whose collections are all
     // vendor-defined.
     std::optional<std::uint16_t> inputVersion() const;
+
+    // The HID device's report descriptor as the kernel keeps it; sysfs lets
+    // anyone read it.
+    std::optional<std::string> reportDescriptor() const;
+    // The input devices hid-input made of the HID device, with the key codes
+    // each declares and the event node games read it through.
+    std::vector<InputDevice> inputDevices() const;
 
     // False for a node without a USB device (uhid, Bluetooth, I2C).
     bool onUsb() const { return usb_ != nullptr; }

@@ -1,5 +1,7 @@
 #include "sim/demo_boards.h"
 
+#include "windows/joystick_name.h"
+
 #include <algorithm>
 
 namespace kestro::sim {
@@ -16,6 +18,30 @@ constexpr std::uint16_t kNewestVersion = 0x0103;
 constexpr std::uint16_t kOlderVersion = 0x0101;
 // The window's poll interval: every tick sees every lamp change.
 constexpr std::chrono::milliseconds kEveryLampStep{50};
+
+// The demo boards are joysticks of 128 buttons as this system would show
+// them: on Linux with the 80 key codes of Debian 12's kernel; on Windows
+// the older one under a name Windows kept from another board with its IDs.
+GameView demoGames(const Board& board, bool older) {
+    GameView view;
+#ifdef _WIN32
+    view.system = GameView::System::Windows;
+    view.productName = "Kestro 128";
+    view.keptName = older ? "Kestro 64" : view.productName;
+    view.keptNameKey = windows_hid::joystickNameKey(board.vendorId, board.productId);
+#else
+    (void)board;
+    (void)older;
+    constexpr int kSeenByGames = 80;
+    view.system = GameView::System::Linux;
+    view.inputDevice = true;
+    view.buttons.assign(kButtons, false);
+    std::fill(view.buttons.begin(), view.buttons.begin() + kSeenByGames, true);
+    view.eventNode = "/dev/input/event7";
+    view.eventNodeReadable = true;
+#endif
+    return view;
+}
 
 void press(std::vector<std::uint8_t>& report, int button) {
     report[1 + static_cast<std::size_t>(button / 8)] |=
@@ -55,6 +81,7 @@ DemoBoards::DemoBoards(SimPlatform& sim) : sim_(sim) {
     for (std::size_t i = 0; i < ids_.size(); ++i) {
         Board board = saneBoard(demoBoards()[i].serial);
         board.versionNumber = demoBoards()[i].version;
+        board.games = demoGames(board, board.versionNumber == kOlderVersion);
         ids_[i] = sim_.plug(std::move(board));
         sim_.queueInputReport(ids_[i], demoBoards()[i].pattern(0));
     }

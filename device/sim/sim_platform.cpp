@@ -274,4 +274,9 @@ EventHandle SimPlatform::createEvent(const SecurityAttributes&, bool, bool) {
     return nextEvent_++;
 }
 
+GameView SimPlatform::gameView(const std::string& path, const HidAttributes& /*attributes*/) {
+    const Entry* entry = entryOf(path);
+    return entry && entry->plugged ? entry->board.games : GameView{};
+}
+
 } // namespace kestro::sim

@@ -59,6 +59,8 @@ struct Board {
     std::string node;
     // The node string 42 is read through (on Linux, the USB device node).
     std::string usbNode;
+    // What the system shows games of it.
+    GameView games;
 
     // Counters of what was asked of this device.
     int opens = 0;
@@ -137,6 +139,7 @@ public:
                                 Overlapped& overlapped, std::vector<ReportTime>* arrivals) override;
     EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                             bool initialState) override;
+    GameView gameView(const std::string& path, const HidAttributes& attributes) override;
 
     static std::string pathOf(DeviceId id) { return "sim:" + std::to_string(id); }
 

@@ -5,4 +5,4 @@ target_sources(kestro_device PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/system_platform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windows_hid_platform.cpp
 )
-target_link_libraries(kestro_device PUBLIC hid setupapi user32)
+target_link_libraries(kestro_device PUBLIC hid setupapi user32 advapi32)

@@ -1,12 +1,16 @@
 #include "windows/windows_hid_platform.h"
 
 #include "hid_log.h"
+#include "windows/joystick_name.h"
 #include "windows/overlapped_port.h"
 #include "windows/short_replies.h"
 #include "windows/win32_hid.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +47,43 @@ void logShortExchange(windows_hid::ShortReplies& replies) {
     const std::optional<std::string> line = replies.endExchange();
     if (line && hidLogEnabled())
         hidLog(*line);
+}
+
+std::string utf8(const wchar_t* text, std::size_t length) {
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
+                                            nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
+    if (bytes > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), out.data(), bytes,
+                              nullptr, nullptr);
+    return out;
+}
+
+// A text value of a key under HKEY_CURRENT_USER; empty when there is none.
+std::string userRegistryText(const std::string& subkey, const char* name) {
+    // Names of a few dozen characters: anything past this is no name.
+    std::array<wchar_t, 512> text{};
+    DWORD bytes = sizeof text - sizeof(wchar_t);
+    const std::wstring key(subkey.begin(), subkey.end());
+    const std::wstring value(name, name + std::strlen(name));
+    if (::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value.c_str(), RRF_RT_REG_SZ, nullptr,
+                       text.data(), &bytes) != ERROR_SUCCESS)
+        return {};
+    return utf8(text.data(), ::wcsnlen(text.data(), bytes / sizeof(wchar_t)));
+}
+
+// The product string the HID stack holds, through a handle that may not read
+// or write: the board's traffic is left alone.
+std::string hidProductString(const std::string& path) {
+    const HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    // USB strings hold at most 126 characters.
+    std::array<wchar_t, 128> text{};
+    const bool got = ::HidD_GetProductString(file, text.data(), sizeof text - sizeof(wchar_t));
+    ::CloseHandle(file);
+    return got ? utf8(text.data(), ::wcsnlen(text.data(), text.size())) : std::string();
 }
 
 class SetupDiSet final : public HidDeviceSet {
@@ -412,6 +453,17 @@ EventHandle WindowsHidPlatform::createEvent(const SecurityAttributes& security, 
         return 0;
     }
     return reinterpret_cast<EventHandle>(event);
+}
+
+GameView WindowsHidPlatform::gameView(const std::string& path, const HidAttributes& attributes) {
+    GameView view;
+    view.system = GameView::System::Windows;
+    const std::string subkey =
+        windows_hid::joystickNameSubkey(attributes.VendorID, attributes.ProductID);
+    view.keptName = userRegistryText(subkey, windows_hid::kJoystickNameValue);
+    view.keptNameKey = windows_hid::joystickNameKey(attributes.VendorID, attributes.ProductID);
+    view.productName = hidProductString(path);
+    return view;
 }
 
 } // namespace kestro

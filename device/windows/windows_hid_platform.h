@@ -49,6 +49,7 @@ public:
 
     EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                             bool initialState) override;
+    GameView gameView(const std::string& path, const HidAttributes& attributes) override;
 
     // Largest report the backend passes to the driver: a report length is a
     // 16-bit field of the capabilities record.

@@ -5,6 +5,7 @@
 #include "app/help_about.h"
 #include "app/settings_file_actions.h"
 #include "app/test_report_dialog.h"
+#include "sim/demo_boards.h"
 #include "sim/sim_hotplug_monitor.h"
 #include "window_fixture.h"
 
@@ -78,6 +79,25 @@ TEST_F(Screenshot, LampsInALightAndADarkPalette) {
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
     window->setPalette(dark);
     EXPECT_TRUE(saveShot(*window, "palette-dark.png"));
+}
+
+// The demo's board as Linux shows it to games: the line below the self
+// diagnostic, and the mark on the lamps of buttons 81 to 128.
+TEST_F(Screenshot, WhatGamesSee) {
+    sim::DemoBoards demo(sim);
+    load();
+    EXPECT_EQ(control<QLabel>("GamesLine")->text(),
+              QString::fromUtf8("Games see buttons 1–80 of 128 (the Linux joystick interface "
+                                "stops at 80)."));
+    EXPECT_FALSE(lamps().hiddenFromGames(79));
+    EXPECT_TRUE(lamps().hiddenFromGames(80));
+    EXPECT_TRUE(saveShot(*window, "games-line.png"));
+    // The board as Windows shows it, under a name Windows kept for its IDs.
+    sim.board(2).games = {
+        GameView::System::Windows, {}, false, {}, false, "Old Panel", "HKCU\\K", "Kestro 128"};
+    window->session().lookAtGames();
+    EXPECT_FALSE(lamps().hiddenFromGames(80));
+    EXPECT_TRUE(saveShot(*window, "games-line-windows.png"));
 }
 
 // A desktop font 1.6 times the usual size (as qt6ct sets larger ones), and

@@ -42,11 +42,11 @@ TEST_F(CliTest, ListShowsEveryBoardAndTheFixForEachRefusedOne) {
 
     const auto text = run({"list"});
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, "SERIAL  PRODUCT     PRODUCT ID  VERSION  NODE          ACCESS\n"
-                        "K0001   Kestro 128  0x1140      1.A      sim:1         ok\n"
-                        "K0003   unknown     0x1140      unknown  sim:2         ok\n"
-                        "-       -           0x1151      -        /dev/hidraw7  denied\n"
-                        "-       -           0x1151      -        /dev/hidraw8  denied\n");
+    EXPECT_EQ(text.out, "SERIAL  PRODUCT     PRODUCT ID  VERSION  NODE          ACCESS  GAMES\n"
+                        "K0001   Kestro 128  0x1140      1.A      sim:1         ok      -\n"
+                        "K0003   unknown     0x1140      unknown  sim:2         ok      -\n"
+                        "-       -           0x1151      -        /dev/hidraw7  denied  -\n"
+                        "-       -           0x1151      -        /dev/hidraw8  denied  -\n");
     EXPECT_EQ(text.err, refusal("/dev/hidraw7") + refusal("/dev/hidraw8"));
 
     const auto json = run({"list", "--json"});
@@ -54,13 +54,14 @@ TEST_F(CliTest, ListShowsEveryBoardAndTheFixForEachRefusedOne) {
     const auto denied = [](const std::string& node) {
         return "{\"serial\":null,\"product\":null,\"productId\":\"0x1151\",\"version\":null,"
                "\"node\":\"" +
-               node + "\",\"access\":\"denied\",\"fix\":" + nlohmann::json(hint(node)).dump() + "}";
+               node + "\",\"access\":\"denied\",\"fix\":" + nlohmann::json(hint(node)).dump() +
+               ",\"games\":null}";
     };
     EXPECT_EQ(json.out, "{\"boards\":[{\"serial\":\"K0001\",\"product\":\"Kestro 128\","
                         "\"productId\":\"0x1140\",\"version\":\"1.A\",\"node\":\"sim:1\","
-                        "\"access\":\"ok\"},{\"serial\":\"K0003\",\"product\":null,"
+                        "\"access\":\"ok\",\"games\":null},{\"serial\":\"K0003\",\"product\":null,"
                         "\"productId\":\"0x1140\","
-                        "\"version\":null,\"node\":\"sim:2\",\"access\":\"ok\"}," +
+                        "\"version\":null,\"node\":\"sim:2\",\"access\":\"ok\",\"games\":null}," +
                             denied("/dev/hidraw7") + "," + denied("/dev/hidraw8") + "]}\n");
 
     // A board asked for by a serial number that no openable board has is
@@ -151,7 +152,8 @@ TEST_F(CliTest, ShowJsonCarriesValuesInTheSyntaxOfSet) {
                              "\"rotary-start\":\"auto\"},\"buttons\":{" +
                              buttons +
                              "},\"admits\":{\"rotary-start\":false,\"selftest\":false},"
-                             "\"reported\":{\"encoders\":false,\"general\":true}}\n");
+                             "\"reported\":{\"encoders\":false,\"general\":true},"
+                             "\"games\":null}\n");
 }
 
 TEST_F(CliTest, SelftestResultsAndTheirExitStatuses) {
@@ -426,6 +428,11 @@ TEST_F(CliTest, DemoRunsEveryCommandOnTheDemoBoardsOneOfWhichLeavesWithinAMinute
     EXPECT_EQ(list.status, 0);
     EXPECT_NE(list.out.find("KD-0001 "), std::string::npos);
     EXPECT_NE(list.out.find("KD-0002 "), std::string::npos);
+#ifdef _WIN32
+    EXPECT_NE(list.out.find("Windows names this board “Kestro 64”"), std::string::npos);
+#else
+    EXPECT_NE(list.out.find("Games see buttons 1–80 of 128"), std::string::npos);
+#endif
     EXPECT_EQ(run({"--demo", "selftest", "--serial", "KD-0002"}).out, "Passed\n");
 
     polls = 60000 / kPollIntervalMs;

@@ -159,11 +159,14 @@ TEST_F(KestroctlOnKernel, ListShowSetBackupRestore) {
 
     const Ran listed = kestroctl({"list"});
     EXPECT_EQ(listed.status, 0) << listed.err;
-    // uhid gives no USB product string.
+    // uhid gives no USB product string; its collection is vendor-defined,
+    // so the kernel made no joystick of it.
     EXPECT_EQ(listed.out, "SERIAL  PRODUCT  PRODUCT ID  VERSION  NODE" +
                               std::string(board.node().size() - 2, ' ') +
-                              "ACCESS\nKP-ctl  unknown  0x1143      unknown  " + board.node() +
-                              "  ok\n");
+                              "ACCESS  GAMES\nKP-ctl  unknown  0x1143      unknown  " +
+                              board.node() +
+                              "  ok      No game sees this board: the system made no joystick "
+                              "of it.\n");
     EXPECT_TRUE(board.firmware().received.empty());
 
     // uhid gives no manufacturer string, so the version stays unknown.

@@ -60,14 +60,13 @@ TEST(HidVersion, ABoardWithoutUsbParentHasTheVersionHidInputShows) {
         GTEST_SKIP() << "needs root and /dev/uhid: run inside hid-vm";
     // A joystick's collection, which hid-input takes; a vendor-defined one
     // it leaves alone, and then the version stays unknown.
-    const Bytes joystick = Bytes{0x05, 0x01, 0x09, 0x04, 0xA1, 0x01} +
-                           Bytes(test::kUnnumbered.begin() + 7, test::kUnnumbered.end());
     struct Row {
         const char* what;
         Bytes descriptor;
         std::uint16_t version;
     };
-    const Row rows[] = {{"joystick", joystick, 0x0110}, {"vendor-defined", test::kUnnumbered, 0}};
+    const Row rows[] = {{"joystick", test::joystick(128), 0x0110},
+                        {"vendor-defined", test::kUnnumbered, 0}};
     for (const Row& row : rows) {
         test::UhidBoard board(
             {"version", "KV-1", KESTRO_VENDOR_ID, 0x1140, 0x0110, row.descriptor});
