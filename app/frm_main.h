@@ -31,6 +31,7 @@ namespace kestro {
 class Announcer;
 class HotplugWatch;
 class LampGrid;
+class OpenBoardBadge;
 class SettingsFileActions;
 class StatusLine;
 class TestReportDialog;
@@ -135,7 +136,9 @@ private:
 
     void layOutLamps();
     void onSerNoSelected();
-    // Tells a screen reader the pieces of the status line that changed.
+    // The status line, the open board's badge, and a screen reader told the
+    // pieces of the line that changed.
+    void statusChanged();
     void announceStatus();
     // Runs the program's own work (a tick, a switch, a change of devices)
     // and, where a control it disabled passed the keyboard focus on, puts it
@@ -168,6 +171,7 @@ private:
     QGroupBox* frame3_ = nullptr;
     QGroupBox* buttonsFrame_ = nullptr;
     QComboBox* serNo_ = nullptr;
+    OpenBoardBadge* openBoard_ = nullptr;
     QLabel* lblManuf_ = nullptr;
     QLabel* lblProduct_ = nullptr;
     QLabel* lblVersion_ = nullptr;
@@ -183,7 +187,7 @@ private:
     TestReportDialog* testReport_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     Announcer* announcer_ = nullptr;
-    std::array<std::string, 3> announcedStatus_;
+    std::array<std::string, 4> announcedStatus_;
     std::unique_ptr<HotplugWatch> hotplug_;
 };
 

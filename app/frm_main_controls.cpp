@@ -7,6 +7,7 @@
 #include "control_font.h"
 #include "frm_main.h"
 #include "lamp_grid.h"
+#include "open_board_badge.h"
 #include "outlined_check_box.h"
 #include "settings_file_actions.h"
 #include "status_line.h"
@@ -160,6 +161,9 @@ void frmMain::buildIdentityArea() {
     // Made after lblSerialNumber so that it covers the label's left part.
     serNo_ = place(dropDownList(frame1_), "SerNo", {1680, 300, 1560, 360});
     serNo_->setEnabled(false);
+    // In the room the list leaves on its row, as tall as the list, up to
+    // the frame's edge.
+    openBoard_ = place(new OpenBoardBadge(frame1_), "OpenBoard", {3270, 300, 1155, 360});
     serNoList_.attach(serNo_, [this] { onSerNoSelected(); });
     controls_[static_cast<int>(Control::Frame1)] = frame1_;
 }

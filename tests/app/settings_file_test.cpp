@@ -58,7 +58,7 @@ TEST_F(SettingsFile, SaveThenLoadWritesOnlyWhatDiffersAndShowsTheBoard) {
     const std::string file = path("k1.json");
     answer(file);
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_EQ(status(), "Settings saved to k1.json");
+    EXPECT_EQ(status(), "Settings saved to k1.json.");
 
     auto& settings = sim.board(id).firmware.settings;
     settings[0x22] = 0x08; // encoder 2 at 1:4
@@ -76,7 +76,7 @@ TEST_F(SettingsFile, SaveThenLoadWritesOnlyWhatDiffersAndShowsTheBoard) {
     EXPECT_EQ(settings[0x22], 0x02);
     EXPECT_EQ(shown("Enc2"), "1:1");
     EXPECT_EQ(shown("RotStart"), "Auto");
-    EXPECT_EQ(status(), "2 settings of k1.json written and read back");
+    EXPECT_EQ(status(), "2 settings of k1.json written and read back.");
 }
 
 struct Refusal {
@@ -103,8 +103,8 @@ TEST_P(RefusedFiles, ChangeNothingAndSayWhy) {
     for (const Frame& sent : receivedSince(id, before))
         EXPECT_NE(sent[1], 0xEE) << "a setting was written";
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_EQ(status(), c.status);
-    EXPECT_EQ(failure.toStdString(), c.failed ? status() + "." : "");
+    EXPECT_EQ(status(), std::string(c.status) + ".");
+    EXPECT_EQ(failure.toStdString(), c.failed ? status() : "");
 }
 
 const std::string kHead = R"({"format": "kestroctl-backup", "version": 1, )";
@@ -178,8 +178,8 @@ TEST_P(WhileADialogIsOpen, OnlyThePressedForBoardIsWrittenAndTheWordsAreTrue) {
     // The other board keeps encoder 2 at 1:1.
     EXPECT_TRUE(!sim.plugged(2) || sim.board(2).firmware.settings[0x22] == 0x02);
     EXPECT_EQ(std::filesystem::exists(file), !saving);
-    EXPECT_EQ(status(), said);
-    EXPECT_EQ(failure.toStdString(), status() + ".");
+    EXPECT_EQ(status(), std::string(said) + ".");
+    EXPECT_EQ(failure.toStdString(), status());
 }
 
 INSTANTIATE_TEST_SUITE_P(
