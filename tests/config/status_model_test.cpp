@@ -205,11 +205,15 @@ TEST(PermissionHint, SaysWhetherTheRuleIsInstalledAndNamesNoReadme) {
         EXPECT_EQ(hint.find("README"), std::string::npos) << hint;
     }
 #ifndef _WIN32
-    EXPECT_NE(missing.find("install the rule: copy 60-kestro-setup.rules"), std::string::npos)
+    EXPECT_NE(missing.find("install the udev rule 60-kestro-setup.rules"), std::string::npos)
         << missing;
-    EXPECT_NE(installed.find("the udev rule is installed: unplug and replug the board"),
+    EXPECT_NE(missing.find("udevadm control --reload-rules && sudo udevadm trigger"),
+              std::string::npos)
+        << missing;
+    EXPECT_NE(installed.find("the udev rule is installed: unplug and replug the board."),
               std::string::npos)
         << installed;
+    EXPECT_EQ(installed.find("sudo"), std::string::npos) << installed;
 #endif
 }
 
