@@ -119,6 +119,7 @@ private:
     void buildClient();
     void buildIdentityArea();
     void buildEncoderArea();
+    void placeEncoderNumber(int n, bool left, int row);
     void buildWindowControls();
     void buildButtonTestControls();
     void buildButtonsFrame();

@@ -185,6 +185,7 @@ void frmMain::buildEncoderArea() {
                   {left ? 1260.0 : 3420.0, 420.0 + kRowPitch * row, left ? 1095.0 : 1000.0, 375});
         enc->setEnabled(false);
         pair->setEnabled(false);
+        placeEncoderNumber(n, left, row);
         controls_[static_cast<int>(encControl(n))] = enc;
         controls_[static_cast<int>(encLabel(n))] = pair;
     }
@@ -196,6 +197,22 @@ void frmMain::buildEncoderArea() {
         place(dropDownList(frame3_), "Delay", {240, 4320, 1020, 360});
     controls_[static_cast<int>(Control::Label1)] =
         place(label(frame3_, "Pulse width"), "Label1", {1440, 4380, 1335, 375});
+}
+
+void frmMain::placeEncoderNumber(int n, bool left, int row) {
+    // Left of its list, in the frame's margin or after the other column's
+    // button names, level with them.
+    const QByteArray name = "EncNumber" + QByteArray::number(n);
+    QLabel* number =
+        place(label(frame3_, QString::number(n)), name.constData(),
+              {left ? 15.0 : 2130.0, 420.0 + kRowPitch * row, left ? 195.0 : 240.0, 375});
+    number->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QFont bold = number->font();
+    bold.setBold(true);
+    number->setFont(bold);
+    number->setAccessibleName(tr("Encoder %1").arg(n));
+    number->setToolTip(
+        tr("Encoder %1. Encoders 1 to 8 run down the left column, 9 to 16 down the right.").arg(n));
 }
 
 void frmMain::buildWindowControls() {
@@ -235,12 +252,13 @@ void frmMain::buildButtonTestControls() {
     buttonTestLine_->setToolTip(
         QStringLiteral("A folded corner on a lamp: its button was pressed since the test began. "
                        "A zigzag: it bounced."));
-    auto* report = place(new QPushButton(QStringLiteral("Test report\u2026"), client_),
-                         "TestReport", {360, 8295, 1575, 375});
-    auto* reset = place(new QPushButton(QStringLiteral("Reset test"), client_), "ResetTest",
-                        {2040, 8295, 1575, 375});
-    report->setAccessibleName(QStringLiteral("Test report"));
-    reset->setAccessibleName(QStringLiteral("Reset test"));
+    // Commands take the design's case, as its "Self Diagnostic" does.
+    auto* report = place(new QPushButton(tr("Test Report\u2026"), client_), "TestReport",
+                         {360, 8295, 1575, 375});
+    auto* reset =
+        place(new QPushButton(tr("Reset Test"), client_), "ResetTest", {2040, 8295, 1575, 375});
+    report->setAccessibleName(tr("Test report"));
+    reset->setAccessibleName(tr("Reset test"));
     connect(report, &QPushButton::clicked, this, [this] { showTestReport(); });
     connect(reset, &QPushButton::clicked, this, [this] { poll_.resetButtonTest(); });
 }
