@@ -149,6 +149,7 @@ TEST_F(Screenshot, LoadConfirmation) {
     load();
     std::unique_ptr<QMessageBox> box(SettingsFileActions::confirmation(
         window.get(), QStringLiteral("K0001"), QStringLiteral("k1.json"),
+        QStringLiteral("k1.json was made from KD-0002, version 1.3."),
         {QString::fromUtf8("Encoder 2: 1:1 \u2192 1:4"),
          QString::fromUtf8("Pulse width: 48 ms \u2192 200 ms"),
          QString::fromUtf8("Rotary switches starting position: 8 \u2192 Auto")}));

@@ -25,9 +25,10 @@ protected:
                 meanwhile();
             return QString::fromStdString(path);
         };
-        file.confirm = [this, yes](const QString& serial, const QString&,
+        file.confirm = [this, yes](const QString& serial, const QString&, const QString& from,
                                    const QStringList& changes) {
             askedSerial = serial;
+            origin = from;
             asked = changes;
             if (meanwhile)
                 meanwhile();
@@ -46,7 +47,7 @@ protected:
     std::string status() const { return window->session().status.actionMessage(); }
 
     QStringList asked;
-    QString askedSerial, proposed, failure;
+    QString askedSerial, origin, proposed, failure;
     std::function<void()> meanwhile;
 };
 
@@ -125,10 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "refused.json was not loaded: it gives Encoder 1 a value this version of Kestro "
                 "Setup does not know: \u201C1:3\u201D; nothing was written"},
         Refusal{"old board", 0x0101,
-                kHead + R"("settings": {"encoder1": "1:4", "rotary-start": "2"}})",
+                kHead + R"("board": {"serial": "K0009", "version": "1.3"}, )" +
+                    R"("settings": {"encoder1": "1:4", "rotary-start": "2"}})",
                 "Nothing was written: this board does not admit Rotary switches starting "
-                "position (needs version 1.2 or later; the board has 1.1) from refused.json"},
-        Refusal{"nothing differs", 0x0103, kHead + R"("settings": {"encoder1": "1:1"}})",
+                "position (needs version 1.2 or later; the board has 1.1) from refused.json. "
+                "refused.json was made from K0009, version 1.3"},
+        Refusal{"nothing differs", 0x0103,
+                kHead + R"("board": {"serial": "K0001"}, "settings": {"encoder1": "1:1"}})",
                 "The board already holds every setting of refused.json", false}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::to_string(info.index); });
 
@@ -136,6 +140,8 @@ TEST_F(SettingsFile, WithoutABoardNothingIsAskedOrWritten) {
     load();
     EXPECT_FALSE(control<QPushButton>("SaveSettings")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("LoadSettings")->isEnabled());
+    EXPECT_TRUE(
+        control<QPushButton>("LoadSettings")->toolTip().contains("Not available: no board"));
     bool asked = false;
     window->settingsFile().askFileName = [&asked](bool, const QString&) {
         asked = true;
@@ -149,6 +155,7 @@ TEST_F(SettingsFile, WithoutABoardNothingIsAskedOrWritten) {
     sim.plug(sim::saneBoard());
     window->PollDevice();
     EXPECT_TRUE(control<QPushButton>("LoadSettings")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("SaveSettings")->toolTip().contains("Not available"));
 }
 
 // What happens while a dialog runs the event loop: the board the action
