@@ -12,15 +12,19 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <fstream>
 
 namespace kestro::test {
 namespace {
 
 bool saveShot(QWidget& widget, const char* file) {
+    // A status line that has grown for a longer message is laid out first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QDir().mkpath(QStringLiteral(KESTRO_SCREENSHOT_DIR));
     return widget.grab().save(QStringLiteral(KESTRO_SCREENSHOT_DIR "/") + file);
 }
@@ -156,6 +160,39 @@ TEST_F(Screenshot, LoadConfirmation) {
     box->show();
     EXPECT_TRUE(saveShot(*box, "load-confirmation.png"));
     EXPECT_TRUE(saveShot(*window, "settings-file-buttons.png"));
+}
+
+// The line through a session: the open board going and another opened, a
+// failed Load, the self diagnostic, and the first board back; the badge
+// beside the serial list shows the open board throughout.
+TEST_F(Screenshot, StatusLineNewsAndTheOpenBoard) {
+    window = std::make_unique<frmMain>(sim);
+    window->watchHotplug(std::make_unique<sim::SimHotplugMonitor>(sim));
+    window->Form_Load();
+    const DeviceId first = sim.plug(sim::saneBoard(u"KD-0001"));
+    window->Timer_Timer();
+    const DeviceId second = sim.plug(sim::saneBoard(u"KD-0002"));
+    window->Timer_Timer();
+    sim.unplug(first);
+    window->Timer_Timer();
+    EXPECT_TRUE(saveShot(*window, "news-switch.png"));
+    const std::string file = ::testing::TempDir() + "kestro-news-other.json";
+    std::ofstream(file) << R"({"format": "other"})";
+    window->settingsFile().askFileName = [&](bool, const QString&) {
+        return QString::fromStdString(file);
+    };
+    window->settingsFile().showFailure = [](bool, const QString&) {};
+    window->settingsFile().load();
+    EXPECT_TRUE(saveShot(*window, "news-failed-load.png"));
+    sim.board(second).firmware.selfTestByte1 = 17;
+    QTest::mouseClick(control<QPushButton>("Selftest"), Qt::LeftButton);
+    EXPECT_TRUE(saveShot(*window, "news-self-test.png"));
+    sim.plug(sim::saneBoard(u"KD-0001"));
+    window->Timer_Timer();
+    EXPECT_EQ(control<QLabel>("OpenBoard")->text(), "KD-0002");
+    EXPECT_TRUE(saveShot(*window, "news-board-back.png"));
+    window->setPalette(QPalette(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A)));
+    EXPECT_TRUE(saveShot(*window, "news-board-back-dark.png"));
 }
 
 TEST_F(Screenshot, StatusLineStates) {
