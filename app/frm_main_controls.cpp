@@ -207,9 +207,7 @@ void frmMain::placeEncoderNumber(int n, bool left, int row) {
         place(label(frame3_, QString::number(n)), name.constData(),
               {left ? 15.0 : 2130.0, 420.0 + kRowPitch * row, left ? 195.0 : 240.0, 375});
     number->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QFont bold = number->font();
-    bold.setBold(true);
-    number->setFont(bold);
+    number->setFont(boldOnly());
     number->setAccessibleName(tr("Encoder %1").arg(n));
     number->setToolTip(
         tr("Encoder %1. Encoders 1 to 8 run down the left column, 9 to 16 down the right.").arg(n));

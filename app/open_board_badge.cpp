@@ -4,10 +4,17 @@
 
 namespace kestro {
 
-OpenBoardBadge::OpenBoardBadge(QWidget* parent) : QLabel(parent) {
-    QFont bold = font();
+QFont boldOnly() {
+    // Only the weight is set: family and size keep following the window's
+    // font, however it is scaled.
+    QFont bold;
     bold.setBold(true);
-    setFont(bold);
+    bold.setResolveMask(QFont::WeightResolved);
+    return bold;
+}
+
+OpenBoardBadge::OpenBoardBadge(QWidget* parent) : QLabel(parent) {
+    setFont(boldOnly());
     hide();
 }
 

@@ -7,6 +7,9 @@
 
 namespace kestro {
 
+// A font that makes text bold and leaves the rest to the parent's.
+QFont boldOnly();
+
 class OpenBoardBadge final : public QLabel {
     Q_OBJECT
 public:
