@@ -95,7 +95,7 @@ std::vector<SettingRow> buildRows() {
         {SettingKind::RotaryStart, "rotary-start", "Rotary switches starting position",
          KESTRO_TEXT("Settings",
                      "The position the board takes rotary switches to start from: Auto, or 2 to "
-                     "33, on boards of version 1.2 or later. Leave it at Auto unless the button "
+                     "33, on boards of version %1. Leave it at Auto unless the button "
                      "test shows a switch's positions on other lamps than those you wired them "
                      "to; then try the starting position that puts them there. To check, turn "
                      "each switch through its positions with the button test running and watch "
@@ -160,9 +160,11 @@ std::string settingCaption(Setting setting) {
 }
 
 UserText settingDescription(Setting setting) {
-    UserText text = rowOf(setting.kind).description;
-    if (rowOf(setting.kind).count == 1)
-        return text;
+    const SettingRow& row = rowOf(setting.kind);
+    UserText text = row.description;
+    // A setting some boards refuse names the versions that take it.
+    if (row.count == 1)
+        return row.gate == 0 ? text : std::move(text).arg(versionsFrom(row.gate));
     const int first = 2 * setting.encoder - 1;
     return std::move(text)
         .arg(setting.encoder)

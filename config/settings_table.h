@@ -56,7 +56,8 @@ struct SettingRow {
     std::string_view name;    // "pulse-width"; "encoder" for encoder1 … encoder16
     std::string_view caption; // "Pulse width"; "Encoder" for "Encoder 5"
     // Whole sentences. An encoder's takes its number (%1), its two buttons
-    // ("B9", "B10": %2, %3) and their lamps' numbers (%4, %5).
+    // ("B9", "B10": %2, %3) and their lamps' numbers (%4, %5); a setting
+    // with a version gate the versions that admit it ("1.2 or later": %1).
     UserText description;
     std::string_view accepted; // for messages: "8ms to 200ms in steps of 8"
     int count;                 // how many settings the row stands for
