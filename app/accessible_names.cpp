@@ -1,11 +1,14 @@
 #include "accessible_names.h"
 
+#include "config/self_test.h"
 #include "config/setting_items.h"
 #include "config/settings_table.h"
+#include "shown_text.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
@@ -25,7 +28,13 @@ struct NamedControl {
     QString name;
     QString caption; // the label that shows the name on screen, if any
     std::optional<Setting> setting = std::nullopt; // whose description is the tooltip
+    QString description = {};                      // the tooltip of a control that is no setting
 };
+
+// Texts marked with QT_TRANSLATE_NOOP in the window's context.
+QString translated(const char* text) {
+    return QCoreApplication::translate("frmMain", text);
+}
 
 std::vector<NamedControl> namedControls() {
     std::vector<NamedControl> named = {
@@ -35,7 +44,15 @@ std::vector<NamedControl> namedControls() {
          Setting{SettingKind::RotaryPulses}},
         {"RotStart", "Rotary switches starting position", "Label22",
          Setting{SettingKind::RotaryStart}},
-        {"Selftest", "Self diagnostic", ""},
+        {"Selftest", "Self diagnostic", "", std::nullopt, shown(selfTestDescription())},
+        // Named by their captions.
+        {"SaveSettings", "", "", std::nullopt,
+         translated(QT_TRANSLATE_NOOP(
+             "frmMain", "Saves the open board's settings to a file, as kestroctl backup does."))},
+        {"LoadSettings", "", "", std::nullopt,
+         translated(QT_TRANSLATE_NOOP("frmMain", "Writes the settings of a file to the open "
+                                                 "board: it shows what would change and asks "
+                                                 "first."))},
         {"LampGrid", "Button lamps", ""},
         // Unnamed, Qt would call the line after its frame's title, space and all.
         {"Line1", "Separator", ""},
@@ -157,13 +174,15 @@ void nameControls(QWidget* client) {
         auto* widget = client->findChild<QWidget*>(c.control);
         if (!widget)
             continue;
-        widget->setAccessibleName(c.name);
+        if (!c.name.isEmpty())
+            widget->setAccessibleName(c.name);
         auto* caption = client->findChild<QLabel*>(c.caption);
         if (caption)
             caption->setBuddy(widget);
-        if (!c.setting)
+        const QString description =
+            c.setting ? shown(settingDescription(*c.setting)) : c.description;
+        if (description.isEmpty())
             continue;
-        const QString description = QString::fromStdString(settingDescription(*c.setting));
         widget->setProperty(kOwnDescription, description);
         showUnavailableReason(widget, QString());
         if (caption)
@@ -184,7 +203,8 @@ void nameControls(QWidget* client) {
 void showUnavailableReason(QWidget* control, const QString& reason) {
     QString text = control->property(kOwnDescription).toString();
     if (!reason.isEmpty())
-        text += (text.isEmpty() ? "" : ". ") + QStringLiteral("Not available: ") + reason + '.';
+        text += (text.isEmpty() ? "" : " ") +
+                QCoreApplication::translate("frmMain", "Not available: %1.").arg(reason);
     // As rich text, a long tooltip wraps instead of running across the
     // screen; a short one keeps to one line.
     constexpr qsizetype kOneLine = 60;

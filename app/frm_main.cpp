@@ -4,7 +4,9 @@
 #include "hotplug_watch.h"
 #include "kestro_version.h"
 #include "lamp_grid.h"
+#include "open_board_badge.h"
 #include "settings_file_actions.h"
+#include "shown_text.h"
 #include "status_line.h"
 #include "window_accessible.h"
 
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QResource>
 #include <QShortcut>
+#include <algorithm>
 
 namespace kestro {
 
@@ -56,12 +59,11 @@ frmMain::frmMain(HidPlatform& platform, QWidget* parent)
     buildControls();
     connectHandlers();
     addShortcuts();
-    session_.status.onChange = [this] {
-        statusLine_->showStatus(session_.status);
-        announceStatus();
-    };
+    session_.status.onChange = [this] { statusChanged(); };
     statusLine_->showStatus(session_.status);
-    announcedStatus_ = session_.status.pieces();
+    const auto pieces = session_.status.pieces();
+    std::transform(pieces.begin(), pieces.end(), announcedStatus_.begin(),
+                   [](const UserText& piece) { return english(piece); });
 }
 
 frmMain::~frmMain() {
@@ -118,13 +120,23 @@ void frmMain::listClicked(Control control) {
         session_.Enc_Click(static_cast<int>(control) - static_cast<int>(Control::Enc1) + 1);
 }
 
+void frmMain::statusChanged() {
+    statusLine_->showStatus(session_.status);
+    const StatusModel& status = session_.status;
+    const bool open = status.state() == StatusState::BoardOpen ||
+                      status.state() == StatusState::SettingsUnanswered;
+    openBoard_->showBoard(open ? QString::fromLatin1(status.openBoard().serial) : QString());
+    announceStatus();
+}
+
 void frmMain::announceStatus() {
-    const std::array<std::string, 3> pieces = session_.status.pieces();
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i] != announcedStatus_[i])
-            announcer_->announce(
-                QString::fromUtf8(pieces[i].data(), static_cast<qsizetype>(pieces[i].size())));
-    announcedStatus_ = pieces;
+    const auto pieces = session_.status.pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::string piece = english(pieces[i]);
+        if (piece != announcedStatus_[i] && !piece.empty())
+            announcer_->announce(shown(pieces[i]));
+        announcedStatus_[i] = std::move(piece);
+    }
 }
 
 void frmMain::Form_Load() {

@@ -32,6 +32,7 @@ class Announcer;
 class GamesLine;
 class HotplugWatch;
 class LampGrid;
+class OpenBoardBadge;
 class SettingsFileActions;
 class StatusLine;
 class TestReportDialog;
@@ -121,6 +122,7 @@ private:
     void buildClient();
     void buildIdentityArea();
     void buildEncoderArea();
+    void placeEncoderNumber(int n, bool left, int row);
     void buildWindowControls();
     void buildButtonTestControls();
     void buildButtonsFrame();
@@ -138,7 +140,9 @@ private:
 
     void layOutLamps();
     void onSerNoSelected();
-    // Tells a screen reader the pieces of the status line that changed.
+    // The status line, the open board's badge, and a screen reader told the
+    // pieces of the line that changed.
+    void statusChanged();
     void announceStatus();
     // Runs the program's own work (a tick, a switch, a change of devices)
     // and, where a control it disabled passed the keyboard focus on, puts it
@@ -171,6 +175,7 @@ private:
     QGroupBox* frame3_ = nullptr;
     QGroupBox* buttonsFrame_ = nullptr;
     QComboBox* serNo_ = nullptr;
+    OpenBoardBadge* openBoard_ = nullptr;
     QLabel* lblManuf_ = nullptr;
     QLabel* lblProduct_ = nullptr;
     QLabel* lblVersion_ = nullptr;
@@ -187,7 +192,7 @@ private:
     TestReportDialog* testReport_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     Announcer* announcer_ = nullptr;
-    std::array<std::string, 3> announcedStatus_;
+    std::array<std::string, 4> announcedStatus_;
     std::unique_ptr<HotplugWatch> hotplug_;
 };
 

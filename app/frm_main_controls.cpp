@@ -8,6 +8,7 @@
 #include "frm_main.h"
 #include "games_line.h"
 #include "lamp_grid.h"
+#include "open_board_badge.h"
 #include "outlined_check_box.h"
 #include "settings_file_actions.h"
 #include "status_line.h"
@@ -161,6 +162,9 @@ void frmMain::buildIdentityArea() {
     // Made after lblSerialNumber so that it covers the label's left part.
     serNo_ = place(dropDownList(frame1_), "SerNo", {1680, 300, 1560, 360});
     serNo_->setEnabled(false);
+    // In the room the list leaves on its row, as tall as the list, up to
+    // the frame's edge.
+    openBoard_ = place(new OpenBoardBadge(frame1_), "OpenBoard", {3270, 300, 1155, 360});
     serNoList_.attach(serNo_, [this] { onSerNoSelected(); });
     controls_[static_cast<int>(Control::Frame1)] = frame1_;
 }
@@ -182,6 +186,7 @@ void frmMain::buildEncoderArea() {
                   {left ? 1260.0 : 3420.0, 420.0 + kRowPitch * row, left ? 1095.0 : 1000.0, 375});
         enc->setEnabled(false);
         pair->setEnabled(false);
+        placeEncoderNumber(n, left, row);
         controls_[static_cast<int>(encControl(n))] = enc;
         controls_[static_cast<int>(encLabel(n))] = pair;
     }
@@ -193,6 +198,20 @@ void frmMain::buildEncoderArea() {
         place(dropDownList(frame3_), "Delay", {240, 4320, 1020, 360});
     controls_[static_cast<int>(Control::Label1)] =
         place(label(frame3_, "Pulse width"), "Label1", {1440, 4380, 1335, 375});
+}
+
+void frmMain::placeEncoderNumber(int n, bool left, int row) {
+    // Left of its list, in the frame's margin or after the other column's
+    // button names, level with them.
+    const QByteArray name = "EncNumber" + QByteArray::number(n);
+    QLabel* number =
+        place(label(frame3_, QString::number(n)), name.constData(),
+              {left ? 15.0 : 2130.0, 420.0 + kRowPitch * row, left ? 195.0 : 240.0, 375});
+    number->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    number->setFont(boldOnly());
+    number->setAccessibleName(tr("Encoder %1").arg(n));
+    number->setToolTip(
+        tr("Encoder %1. Encoders 1 to 8 run down the left column, 9 to 16 down the right.").arg(n));
 }
 
 void frmMain::buildWindowControls() {
@@ -232,12 +251,13 @@ void frmMain::buildButtonTestControls() {
     buttonTestLine_->setToolTip(
         QStringLiteral("A folded corner on a lamp: its button was pressed since the test began. "
                        "A zigzag: it bounced."));
-    auto* report = place(new QPushButton(QStringLiteral("Test report\u2026"), client_),
-                         "TestReport", {360, 8295, 1575, 375});
-    auto* reset = place(new QPushButton(QStringLiteral("Reset test"), client_), "ResetTest",
-                        {2040, 8295, 1575, 375});
-    report->setAccessibleName(QStringLiteral("Test report"));
-    reset->setAccessibleName(QStringLiteral("Reset test"));
+    // Commands take the design's case, as its "Self Diagnostic" does.
+    auto* report = place(new QPushButton(tr("Test Report\u2026"), client_), "TestReport",
+                         {360, 8295, 1575, 375});
+    auto* reset =
+        place(new QPushButton(tr("Reset Test"), client_), "ResetTest", {2040, 8295, 1575, 375});
+    report->setAccessibleName(tr("Test report"));
+    reset->setAccessibleName(tr("Reset test"));
     // Below the self diagnostic's row: what games will see of the board.
     gamesLine_ = place(new GamesLine(client_), "GamesLine", {4680, 9600, 4095, 360});
     connect(report, &QPushButton::clicked, this, [this] { showTestReport(); });

@@ -1,8 +1,12 @@
 #include "app/settings_file_actions.h"
 
+#include "accessible_names.h"
 #include "config/backup_file.h"
 #include "config/board_settings.h"
 #include "config/config_session.h"
+#include "config/latin1.h"
+#include "config/unavailable_reasons.h"
+#include "shown_text.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -31,6 +35,11 @@ std::filesystem::path filePath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
 
+QString title(bool saving) {
+    return saving ? SettingsFileActions::tr("Save Settings")
+                  : SettingsFileActions::tr("Load Settings");
+}
+
 // Without both blocks a file's setting could not be told from the board's.
 bool complete(const BoardSettings& settings) {
     return settings.encodersRead && settings.generalRead;
@@ -49,8 +58,9 @@ SettingsFileActions::SettingsFileActions(QWidget& window, DeviceLink& link, Conf
             return QString();
         return dialog->selectedFiles().constFirst();
     };
-    confirm = [this](const QString& serial, const QString& fileName, const QStringList& changes) {
-        std::unique_ptr<QMessageBox> box(confirmation(&window_, serial, fileName, changes));
+    confirm = [this](const QString& serial, const QString& fileName, const QString& origin,
+                     const QStringList& changes) {
+        std::unique_ptr<QMessageBox> box(confirmation(&window_, serial, fileName, origin, changes));
         return box->exec() == QMessageBox::Yes;
     };
     showFailure = [this](bool saving, const QString& reason) {
@@ -58,7 +68,10 @@ SettingsFileActions::SettingsFileActions(QWidget& window, DeviceLink& link, Conf
     };
     connect(&save_, &QPushButton::clicked, this, &SettingsFileActions::save);
     connect(&load_, &QPushButton::clicked, this, &SettingsFileActions::load);
-    updateEnabled();
+    // Why not is said from the window's first walk on, once the buttons have
+    // their own descriptions.
+    save_.setEnabled(boardReady());
+    load_.setEnabled(boardReady());
 }
 
 bool SettingsFileActions::boardReady() const {
@@ -68,22 +81,33 @@ bool SettingsFileActions::boardReady() const {
 void SettingsFileActions::updateEnabled() {
     save_.setEnabled(boardReady());
     load_.setEnabled(boardReady());
+    // Every tick asks; the tooltips change with the board.
+    std::string reason = settingsFileReason(link_.deviceDetected, session_.settingsLoaded);
+    if (reason == unavailable_)
+        return;
+    unavailable_ = std::move(reason);
+    for (QPushButton* button : {&save_, &load_})
+        showUnavailableReason(button, QString::fromStdString(unavailable_));
 }
 
-void SettingsFileActions::report(const std::string& message) {
-    session_.status.setActionMessage(message);
+void SettingsFileActions::report(const std::string& message, std::vector<UserText> more) {
+    more.insert(more.begin(), UserText::verbatim(message + "."));
+    session_.status.setNews(std::move(more));
 }
 
-void SettingsFileActions::fail(bool saving, const std::string& message) {
-    report(message);
-    showFailure(saving, QString::fromStdString(message + "."));
+void SettingsFileActions::fail(bool saving, const std::string& message,
+                               std::vector<UserText> more) {
+    more.insert(more.begin(), UserText::verbatim(message + "."));
+    QStringList reason;
+    for (const UserText& sentence : more)
+        reason << shown(sentence);
+    session_.status.setNews(std::move(more));
+    showFailure(saving, reason.join(QLatin1Char(' ')));
 }
 
 QFileDialog* SettingsFileActions::fileDialog(QWidget* parent, bool saving,
                                              const QString& proposed) {
-    auto* dialog = new QFileDialog(
-        parent, saving ? QStringLiteral("Save settings") : QStringLiteral("Load settings"),
-        proposed, kFilter);
+    auto* dialog = new QFileDialog(parent, title(saving), proposed, kFilter);
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without one gets it, and the overwrite question is asked
@@ -93,17 +117,16 @@ QFileDialog* SettingsFileActions::fileDialog(QWidget* parent, bool saving,
 }
 
 QMessageBox* SettingsFileActions::confirmation(QWidget* parent, const QString& serial,
-                                               const QString& fileName,
+                                               const QString& fileName, const QString& origin,
                                                const QStringList& changes) {
-    const auto n = changes.size();
     const QString question =
-        QStringLiteral("Write %1 %2 of %3 to the board %4?")
-            .arg(n)
-            .arg(n == 1 ? QStringLiteral("setting") : QStringLiteral("settings"))
+        tr("Write %n settings of %1 to the board %2?", nullptr, static_cast<int>(changes.size()))
             .arg(fileName, serial);
-    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Load settings"), question,
+    auto* box = new QMessageBox(QMessageBox::Question, title(false), question,
                                 QMessageBox::Yes | QMessageBox::No, parent);
-    box->setInformativeText(changes.join(QLatin1Char('\n')));
+    // Before the changes: a file of another board may not suit this one.
+    box->setInformativeText((origin.isEmpty() ? QString() : origin + QStringLiteral("\n\n")) +
+                            changes.join(QLatin1Char('\n')));
     box->setDefaultButton(QMessageBox::No);
     // Wide enough that a change is not broken between its old and new value.
     box->setStyleSheet(QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: 26em; }"));
@@ -111,10 +134,7 @@ QMessageBox* SettingsFileActions::confirmation(QWidget* parent, const QString& s
 }
 
 QMessageBox* SettingsFileActions::failure(QWidget* parent, bool saving, const QString& reason) {
-    return new QMessageBox(QMessageBox::Warning,
-                           saving ? QStringLiteral("Save settings")
-                                  : QStringLiteral("Load settings"),
-                           reason, QMessageBox::Ok, parent);
+    return new QMessageBox(QMessageBox::Warning, title(saving), reason, QMessageBox::Ok, parent);
 }
 
 QString SettingsFileActions::proposedName(const std::string& serial) {
@@ -192,11 +212,15 @@ void SettingsFileActions::load() {
     }
     const QString serial =
         QString::fromLatin1(pin.serial.data(), static_cast<qsizetype>(pin.serial.size()));
+    std::vector<UserText> origin;
+    if (auto other = madeFromOtherBoard(name, parsed.backup->board, latin1ToUtf8(pin.serial)))
+        origin.push_back(std::move(*other));
     const auto ask = [&](const RestorePlan& plan, const BoardIdentity&) {
         QStringList changes;
         for (const SettingChange& change : plan.changes)
             changes << QString::fromStdString(changeText(change));
-        return confirm(serial, QFileInfo(path).fileName(), changes);
+        return confirm(serial, QFileInfo(path).fileName(),
+                       origin.empty() ? QString() : shown(origin.front()), changes);
     };
     const RestoreRun run = restoreSettings(link_, pin, parsed.backup->settings, ask);
     // The controls show what the board holds now, whatever it took.
@@ -204,9 +228,9 @@ void SettingsFileActions::load() {
         session_.RefreshDeviceView();
     const std::string outcome = loadOutcomeText(name, pin, run);
     if (loadFailed(run))
-        fail(false, outcome);
+        fail(false, outcome, origin);
     else
-        report(outcome);
+        report(outcome, origin);
 }
 
 } // namespace kestro

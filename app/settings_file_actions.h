@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QFileDialog;
 class QMessageBox;
@@ -28,7 +29,8 @@ public:
     SettingsFileActions(QWidget& window, DeviceLink& link, ConfigSession& session,
                         std::function<std::string()> serial, QPushButton& save, QPushButton& load);
 
-    // Enabled only while a board is open and its settings are loaded.
+    // Enabled only while a board is open and its settings are loaded; the
+    // tooltips say why not.
     void updateEnabled();
     void save();
     void load();
@@ -36,10 +38,12 @@ public:
     // The dialogs, not yet shown. proposed is the file Save starts at, or
     // the folder Load starts in.
     static QFileDialog* fileDialog(QWidget* parent, bool saving, const QString& proposed);
-    // The question Load asks: the board by its serial number, the changes,
-    // Yes and No.
+    // The question Load asks: the board by its serial number, the board the
+    // file was made from where that is another (empty where not), the
+    // changes, Yes and No.
     static QMessageBox* confirmation(QWidget* parent, const QString& serial,
-                                     const QString& fileName, const QStringList& changes);
+                                     const QString& fileName, const QString& origin,
+                                     const QStringList& changes);
     static QMessageBox* failure(QWidget* parent, bool saving, const QString& reason);
     // What Save proposes for the board with this serial number (8-bit):
     // "K0001.json".
@@ -47,14 +51,17 @@ public:
 
     // Where the dialogs are asked; tests answer them instead.
     std::function<QString(bool saving, const QString& proposed)> askFileName;
-    std::function<bool(const QString& serial, const QString& fileName, const QStringList& changes)>
+    std::function<bool(const QString& serial, const QString& fileName, const QString& origin,
+                       const QStringList& changes)>
         confirm;
     std::function<void(bool saving, const QString& reason)> showFailure;
 
 private:
     bool boardReady() const;
-    void report(const std::string& message);
-    void fail(bool saving, const std::string& message);
+    // An outcome in a sentence without its full stop, and what else the
+    // line should say.
+    void report(const std::string& message, std::vector<UserText> more = {});
+    void fail(bool saving, const std::string& message, std::vector<UserText> more = {});
     // The path chosen, its folder remembered for the next dialog.
     QString chosen(bool saving, const QString& proposed);
 
@@ -67,6 +74,8 @@ private:
     // The folder of the file chosen last in this run; empty at first, where
     // the dialogs start in the working folder.
     QString folder_;
+    // Why the buttons are disabled, as last said.
+    std::string unavailable_ = "-";
 };
 
 } // namespace kestro

@@ -1,6 +1,7 @@
 #include "status_line.h"
 
 #include "config/status_model.h"
+#include "shown_text.h"
 
 #include <QEvent>
 
@@ -22,8 +23,11 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
 void StatusLine::showStatus(const StatusModel& status) {
     // Plain hyphens, even where the wrap may split the rule's name there:
     // what is copied from here must work in a terminal.
-    const std::string text = status.text();
-    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QString line;
+    for (const UserText& piece : status.pieces())
+        if (!piece.empty())
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + shown(piece);
+    setText(line);
 }
 
 bool StatusLine::event(QEvent* event) {

@@ -88,7 +88,7 @@ private:
 TestReportDialog::TestReportDialog(const ButtonTest& test, QWidget* parent)
     : QDialog(parent), test_(test) {
     setObjectName(QStringLiteral("TestReport"));
-    setWindowTitle(QStringLiteral("Test report"));
+    setWindowTitle(tr("Test Report"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("TestSummary"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -121,7 +121,7 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, QWidget* parent)
     layout->addWidget(box);
 
     askFileName = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save test report"),
+        return QFileDialog::getSaveFileName(this, tr("Save Test Report"),
                                             QStringLiteral("button-test.csv"),
                                             QStringLiteral("CSV files (*.csv)"));
     };

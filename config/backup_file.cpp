@@ -282,6 +282,18 @@ std::string settingsFileFault(const BackupParse& parsed) {
     return {};
 }
 
+std::optional<UserText> madeFromOtherBoard(const std::string& fileName, const BackupIdentity& board,
+                                           const std::string& serial) {
+    if (!board.serial || *board.serial == serial)
+        return std::nullopt;
+    if (!board.version)
+        return KESTRO_TEXT("Load", "%1 was made from %2.").arg(fileName).arg(*board.serial);
+    return KESTRO_TEXT("Load", "%1 was made from %2, version %3.")
+        .arg(fileName)
+        .arg(*board.serial)
+        .arg(*board.version);
+}
+
 std::optional<std::string> readBackupText(std::istream& in) {
     std::string text;
     char chunk[4096];

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "config/settings_table.h"
+#include "config/user_text.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -82,6 +83,12 @@ BackupParse parseBackup(std::string_view text);
 // Why the window does not load a file, in its own words: "it is not a Kestro
 // settings file", "it was made by a newer version of Kestro Setup".
 std::string settingsFileFault(const BackupParse& parsed);
+
+// "k1.json was made from K0001, version 1.1.", where the file names a board
+// other than the one with serial (UTF-8); nothing where it names that board
+// or none.
+std::optional<UserText> madeFromOtherBoard(const std::string& fileName, const BackupIdentity& board,
+                                           const std::string& serial);
 
 // Up to one byte past the limit, so that parseBackup refuses a file too large
 // without it being read whole; nothing when the stream fails.

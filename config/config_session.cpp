@@ -216,11 +216,13 @@ void ConfigSession::Selftest_Click() {
         return;
     view_.setCaption(Caption::TestResult, selfTestCaption(*reply));
     view_.setText1(selfTestBytes(*reply));
+    status.setNews({selfTestNews(link_.openSerial, *reply)});
 }
 
 void ConfigSession::SerNo_Click() {
     if (!link_.serialListReady)
         return;
+    status.boardPicked(link_.selectedSerial());
     view_.setTimerEnabled(false);
     reconnectPending = true;
     if (link_.deviceDetected) {

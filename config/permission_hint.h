@@ -4,6 +4,7 @@
 
 #include "device_link.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,14 @@ std::string refusedNode(const RefusedBoard& board);
 // What the user does about a refused board; it depends on whether the rule
 // is installed in one of ruleDirectories.
 std::string permissionFix(const std::vector<std::string>& ruleDirectories = udevRuleDirectories());
-// Names the node and the fix; the fix depends on whether the rule is
-// installed in one of ruleDirectories.
+// The shell command that installs the rule where udev reads it, or nothing
+// where the rule is installed in one of ruleDirectories or the system has no
+// udev. It installs the copy beside the program where there is one (the
+// build tree, a prefix udev does not read), else a rule of one line.
+std::optional<std::string>
+ruleInstallCommand(const std::vector<std::string>& ruleDirectories = udevRuleDirectories());
+// Names the node and the fix, and the command that installs the rule where
+// it is missing from ruleDirectories.
 std::string permissionHintText(const RefusedBoard& board,
                                const std::vector<std::string>& ruleDirectories);
 std::string permissionHintText(const RefusedBoard& board);

@@ -132,7 +132,7 @@ void PollLoop::devicesChanged() {
         return;
     }
     link_.ListBoardsWhileOpen();
-    session_.status.boardsAttached(link_.boardsListed);
+    session_.status.boardsListed(link_.listedSerials);
     session_.lookAtGames();
 }
 

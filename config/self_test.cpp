@@ -1,5 +1,6 @@
 #include "config/self_test.h"
 
+#include "config/latin1.h"
 #include "config/protocol.h"
 
 #include <vector>
@@ -36,6 +37,23 @@ std::string selfTestCaption(const SelfTestReply& reply) {
 
 std::string selfTestBytes(const SelfTestReply& reply) {
     return std::to_string(reply.byte0) + " " + std::to_string(reply.byte1);
+}
+
+UserText selfTestDescription() {
+    // The reply is one byte: a pass, or the number of one button input. A
+    // board too old for it is told apart by the reason the window adds.
+    return KESTRO_TEXT("Self diagnostic",
+                       "Asks the board to check itself. The result, beside the button and on the "
+                       "status line, is Passed, or Failed on B and the number of the button input "
+                       "that failed (Failed on B17).");
+}
+
+UserText selfTestNews(const std::string& serial, const SelfTestReply& reply) {
+    UserText news =
+        !reply.answered    ? KESTRO_TEXT("Status", "%1 did not answer the self diagnostic.")
+        : reply.byte1 == 0 ? KESTRO_TEXT("Status", "The self diagnostic of %1 passed.")
+                           : KESTRO_TEXT("Status", "The self diagnostic of %1 failed on B%2.");
+    return std::move(news).arg(latin1ToUtf8(serial)).arg(reply.byte1);
 }
 
 } // namespace kestro

@@ -2,6 +2,7 @@
 // words the result is shown in.
 #pragma once
 
+#include "config/user_text.h"
 #include "hid_platform.h"
 
 #include <cstddef>
@@ -29,5 +30,10 @@ std::optional<SelfTestReply> runSelfTest(HidPlatform& platform, HidHandle featur
 std::string selfTestCaption(const SelfTestReply& reply);
 // The two reply bytes in decimal: "0 17".
 std::string selfTestBytes(const SelfTestReply& reply);
+
+// What the self diagnostic does, in no more words than its reply bears out.
+UserText selfTestDescription();
+// The result for the status line, of the board with serial (8-bit text).
+UserText selfTestNews(const std::string& serial, const SelfTestReply& reply);
 
 } // namespace kestro

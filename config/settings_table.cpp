@@ -46,8 +46,16 @@ std::optional<int> heldPulseWidth(const BoardSettings& s, int) {
 std::vector<SettingRow> buildRows() {
     return {
         {SettingKind::EncoderMode, "encoder", "Encoder",
-         "The counting mode of rotary encoder %n, which drives buttons %b", "off, 1:1, 1:2 or 1:4",
-         kEncoders, ADDR_ENCODER_MODE, 0, SettingBlock::Encoders,
+         KESTRO_TEXT("Settings",
+                     "Counting mode of rotary encoder %1; encoders 1 to 8 run down the left "
+                     "column, 9 to 16 down the right. Each step of the encoder pulses %2 one way "
+                     "and %3 the other; with Off it drives neither. Encoders differ in how many "
+                     "steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them "
+                     "differently: choose the mode in which one click makes one step. To check, "
+                     "turn the knob one click at a time and watch lamps %4 and %5, or the steps "
+                     "in Test Report\u2026: if one click makes two steps, or none, try another "
+                     "mode."),
+         "off, 1:1, 1:2 or 1:4", kEncoders, ADDR_ENCODER_MODE, 0, SettingBlock::Encoders,
          same({"off", "1:1", "1:2", "1:4"}), encodeEncoderMode,
          [](const BoardSettings& s, int n) -> std::optional<int> {
              if (!s.encodersRead || n < 1 || n > kEncoders)
@@ -61,8 +69,9 @@ std::vector<SettingRow> buildRows() {
          },
          nullptr},
         {SettingKind::PulseWidth, "pulse-width", "Pulse width",
-         "How long the button pulse of one encoder step lasts. A game that reads the buttons 60 "
-         "times a second can miss a pulse shorter than about 17 ms",
+         KESTRO_TEXT("Settings",
+                     "How long the button pulse of one encoder step lasts. A game that reads the "
+                     "buttons 60 times a second can miss a pulse shorter than about 17 ms."),
          "8ms to 200ms in steps of 8", 1, ADDR_PULSE_WIDTH, 0, SettingBlock::General, pulseWidths(),
          encodePulseWidth, heldPulseWidth,
          [](const BoardSettings& s, int) -> std::optional<int> { return s.pulseWidth; },
@@ -73,13 +82,24 @@ std::vector<SettingRow> buildRows() {
              return s.pulseWidthByte;
          }},
         {SettingKind::RotaryPulses, "rotary-pulses", "Rotary switch produces button pulses",
-         "Whether turning a rotary switch produces button pulses", "on or off", 1,
-         ADDR_ROTARY_PULSES, 0, SettingBlock::General, same({"off", "on"}),
+         KESTRO_TEXT("Settings",
+                     "On: turning a rotary switch produces button pulses, for a game that takes "
+                     "one press per position. Off: for a game that reads where the switch "
+                     "stands. To see which you have, turn a switch with the button test running: "
+                     "a pulse lights the lamp of the position briefly; otherwise the lamp of the "
+                     "position the switch stands at stays lit."),
+         "on or off", 1, ADDR_ROTARY_PULSES, 0, SettingBlock::General, same({"off", "on"}),
          [](int state) { return encodeRotaryPulses(state); },
          [](const BoardSettings& s, int) { return s.rotaryPulses; },
          [](const BoardSettings& s, int) { return s.rotaryPulses; }, nullptr},
         {SettingKind::RotaryStart, "rotary-start", "Rotary switches starting position",
-         "The position rotary switches start from, Auto or 2 to 33 (boards from version 1.2)",
+         KESTRO_TEXT("Settings",
+                     "The position the board takes rotary switches to start from: Auto, or 2 to "
+                     "33, on boards of version %1. Leave it at Auto unless the button "
+                     "test shows a switch's positions on other lamps than those you wired them "
+                     "to; then try the starting position that puts them there. To check, turn "
+                     "each switch through its positions with the button test running and watch "
+                     "which lamps light."),
          "auto or 2 to 33", 1, ADDR_ROTARY_START, kRotaryStartGate, SettingBlock::General,
          startingPositions(), encodeRotaryStart,
          [](const BoardSettings& s, int) -> std::optional<int> {
@@ -90,12 +110,6 @@ std::vector<SettingRow> buildRows() {
          [](const BoardSettings& s, int) -> std::optional<int> { return s.rotaryStart; },
          [](const BoardSettings& s) -> std::optional<std::uint8_t> { return s.rotaryStartByte; }},
     };
-}
-
-void replaceAll(std::string& text, std::string_view what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
 }
 
 bool inRange(const SettingRow& entry, int value) {
@@ -145,11 +159,19 @@ std::string settingCaption(Setting setting) {
     return entry.count > 1 ? caption + " " + std::to_string(setting.encoder) : caption;
 }
 
-std::string settingDescription(Setting setting) {
-    std::string text(rowOf(setting.kind).description);
-    replaceAll(text, "%n", std::to_string(setting.encoder));
-    replaceAll(text, "%b", encoderButtons(setting.encoder));
-    return text;
+UserText settingDescription(Setting setting) {
+    const SettingRow& row = rowOf(setting.kind);
+    UserText text = row.description;
+    // A setting some boards refuse names the versions that take it.
+    if (row.count == 1)
+        return row.gate == 0 ? text : std::move(text).arg(versionsFrom(row.gate));
+    const int first = 2 * setting.encoder - 1;
+    return std::move(text)
+        .arg(setting.encoder)
+        .arg("B" + std::to_string(first))
+        .arg("B" + std::to_string(first + 1))
+        .arg(first)
+        .arg(first + 1);
 }
 
 std::optional<int> parseValue(Setting setting, std::string_view text) {

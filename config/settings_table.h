@@ -3,10 +3,14 @@
 // (the window's tooltip, kestroctl's help), the values and their words, the
 // byte each value is written as, the address, the version gate, and where a
 // readback carries it. Both front ends print, parse and list from here.
+// The descriptions say what a setting is for, how to choose it and how to
+// check the choice with the button test, and no more than the board bears
+// out: what the window's tooltips and a screen reader say.
 #pragma once
 
 #include "config/board_identity.h"
 #include "config/board_settings.h"
+#include "config/user_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,13 +53,16 @@ enum class SettingBlock { Encoders, General };
 // their names, captions and addresses count up from encoder 1's.
 struct SettingRow {
     SettingKind kind;
-    std::string_view name;        // "pulse-width"; "encoder" for encoder1 … encoder16
-    std::string_view caption;     // "Pulse width"; "Encoder" for "Encoder 5"
-    std::string_view description; // one line; "%n" stands for the encoder's number
-    std::string_view accepted;    // for messages: "8ms to 200ms in steps of 8"
-    int count;                    // how many settings the row stands for
-    std::uint8_t address;         // the first one's; each next one's is 2 further
-    int gate;                     // version number from which boards admit it; 0 for all
+    std::string_view name;    // "pulse-width"; "encoder" for encoder1 … encoder16
+    std::string_view caption; // "Pulse width"; "Encoder" for "Encoder 5"
+    // Whole sentences. An encoder's takes its number (%1), its two buttons
+    // ("B9", "B10": %2, %3) and their lamps' numbers (%4, %5); a setting
+    // with a version gate the versions that admit it ("1.2 or later": %1).
+    UserText description;
+    std::string_view accepted; // for messages: "8ms to 200ms in steps of 8"
+    int count;                 // how many settings the row stands for
+    std::uint8_t address;      // the first one's; each next one's is 2 further
+    int gate;                  // version number from which boards admit it; 0 for all
     SettingBlock block;
     std::vector<SettingValue> values;
     std::uint8_t (*encode)(int value);
@@ -77,7 +84,7 @@ std::string settingName(Setting setting);
 std::optional<Setting> settingNamed(std::string_view name);
 // "Encoder 5", "Pulse width": the window's words.
 std::string settingCaption(Setting setting);
-std::string settingDescription(Setting setting);
+UserText settingDescription(Setting setting);
 
 // A word or an item of the setting ("48ms" or "48 ms", or a pulse width
 // without its unit, "48"); nothing for others.

@@ -1,5 +1,6 @@
 #include "config/status_model.h"
 
+#include "config/board_help.h"
 #include "config/latin1.h"
 
 #include <algorithm>
@@ -37,16 +38,19 @@ void StatusModel::changed() {
         onChange();
 }
 
-void StatusModel::enter(StatusState state, std::string note) {
+void StatusModel::enter(StatusState state, std::vector<UserText> news) {
     // What the user did belongs to the board it was done to; the readback
     // that follows an opening is still that board's.
     if (state != StatusState::SettingsUnanswered) {
-        action_.clear();
         refused_.clear();
-        note_ = std::move(note);
+        news_ = std::move(news);
     }
     state_ = state;
     changed();
+}
+
+bool StatusModel::open() const {
+    return state_ == StatusState::BoardOpen || state_ == StatusState::SettingsUnanswered;
 }
 
 void StatusModel::noBoardFound() {
@@ -64,21 +68,28 @@ void StatusModel::accessRefused(std::string hint) {
     enter(StatusState::AccessRefused);
 }
 
-std::string StatusModel::replacementNote(const std::string& serial) const {
+std::vector<UserText> StatusModel::replacementNews(const std::string& serial) const {
     if (missing_.empty() || missing_ == serial)
         return {};
     const bool stillListed = std::find(listed_.begin(), listed_.end(), missing_) != listed_.end();
-    const char* why = missingPicked_ ? " could not be opened; "
-                      : stillListed  ? " stopped answering; "
-                                     : " was unplugged; ";
-    return latin1ToUtf8(missing_) + why + latin1ToUtf8(serial) + " is open now.";
+    UserText news = missingPicked_
+                        ? KESTRO_TEXT("Status", "%1 could not be opened; %2 is open now.")
+                    : stillListed ? KESTRO_TEXT("Status", "%1 stopped answering; %2 is open now.")
+                                  : KESTRO_TEXT("Status", "%1 was unplugged; %2 is open now.");
+    return {std::move(news).arg(latin1ToUtf8(missing_)).arg(latin1ToUtf8(serial))};
 }
 
 void StatusModel::boardOpened(OpenBoardFacts board) {
-    std::string note = replacementNote(board.serial);
+    std::vector<UserText> news = replacementNews(board.serial);
     missing_.clear();
+    if (wanted_.empty())
+        wanted_ = board.serial;
     board_ = std::move(board);
-    enter(StatusState::BoardOpen, std::move(note));
+    enter(StatusState::BoardOpen, std::move(news));
+}
+
+void StatusModel::boardPicked(std::string serial) {
+    wanted_ = std::move(serial);
 }
 
 void StatusModel::settingsUnanswered() {
@@ -105,39 +116,62 @@ void StatusModel::boardsAttached(int count) {
 }
 
 void StatusModel::boardsListed(std::vector<std::string> serials) {
+    const auto listed = [](const std::vector<std::string>& list, const std::string& serial) {
+        return std::find(list.begin(), list.end(), serial) != list.end();
+    };
+    // Another board was opened in its place (or picked since): the one the
+    // user wants is offered when it is listed again, once per return.
+    const bool back = open() && !wanted_.empty() && wanted_ != board_.serial &&
+                      listed(serials, wanted_) && !listed(listed_, wanted_);
     listed_ = std::move(serials);
+    if (back)
+        setNews({KESTRO_TEXT("Status", "%1 is back: pick it in the serial list.")
+                     .arg(latin1ToUtf8(wanted_))});
     boardsAttached(static_cast<int>(listed_.size()));
 }
 
-void StatusModel::setActionMessage(std::string message) {
-    action_ = std::move(message);
+void StatusModel::setNews(std::vector<UserText> sentences) {
+    news_ = std::move(sentences);
     changed();
+}
+
+void StatusModel::setActionMessage(const std::string& message) {
+    setNews({UserText::verbatim(message + ".")});
+}
+
+std::string StatusModel::actionMessage() const {
+    std::string text;
+    for (const UserText& sentence : news_)
+        text += (text.empty() ? "" : " ") + english(sentence);
+    return text;
 }
 
 void StatusModel::settingWritten(const std::string& setting, const std::string& value,
                                  bool accepted) {
     refused_.erase(std::remove(refused_.begin(), refused_.end(), setting), refused_.end());
     if (accepted) {
-        action_ = capitalised(setting) + " set to " + value;
+        news_ = {UserText::verbatim(capitalised(setting) + " set to " + value + ".")};
     } else {
-        action_.clear();
+        news_.clear();
         refused_.push_back(setting);
     }
     changed();
 }
 
-std::string StatusModel::stateText() const {
+UserText StatusModel::stateText() const {
     switch (state_) {
     case StatusState::Looking:
-        return "Looking for a Kestro board...";
+        return UserText::verbatim("Looking for a Kestro board...");
     case StatusState::NoBoard:
-        return "No Kestro board found: plug one in.";
+        return noBoardHelp();
     case StatusState::BoardLost:
-        return "Board " + latin1ToUtf8(missing_) + " stopped answering: looking for a board...";
+        return UserText::verbatim("Board " + latin1ToUtf8(missing_) +
+                                  " stopped answering: looking for a board...");
     case StatusState::SwitchFailed:
-        return "Board " + latin1ToUtf8(missing_) + " could not be opened: looking for a board...";
+        return UserText::verbatim("Board " + latin1ToUtf8(missing_) +
+                                  " could not be opened: looking for a board...");
     case StatusState::AccessRefused:
-        return hint_;
+        return UserText::verbatim(hint_);
     case StatusState::BoardOpen:
     case StatusState::SettingsUnanswered:
         break;
@@ -148,26 +182,27 @@ std::string StatusModel::stateText() const {
     if (state_ == StatusState::SettingsUnanswered)
         // It is not asked again while it stays plugged in: a new plug-in is.
         open += " The board does not answer its settings requests: unplug it and plug it in again.";
-    return open;
+    return UserText::verbatim(open);
 }
 
-std::array<std::string, 3> StatusModel::pieces() const {
+std::array<UserText, 4> StatusModel::pieces() const {
+    UserText news;
+    for (const UserText& sentence : news_)
+        news = news.empty() ? sentence
+                            : KESTRO_TEXT("Status", "%1 %2").arg(std::move(news)).arg(sentence);
     // The list is only fresh while a board is open: a failed switch leaves
     // the boards of the last listing in it, gone or not.
-    const bool open = state_ == StatusState::BoardOpen || state_ == StatusState::SettingsUnanswered;
-    std::string action = action_.empty() ? "" : action_ + ".";
-    if (!refused_.empty())
-        action += (action.empty() ? "" : " ") + std::string("The board did not accept ") +
-                  listed(refused_) + ".";
-    return {note_.empty() ? stateText() : note_ + " " + stateText(),
-            open && attached_ > 0 ? boardCount(attached_) : "", action};
+    return {stateText(), UserText::verbatim(open() && attached_ > 0 ? boardCount(attached_) : ""),
+            std::move(news),
+            UserText::verbatim(
+                refused_.empty() ? "" : "The board did not accept " + listed(refused_) + ".")};
 }
 
 std::string StatusModel::text() const {
     std::string line;
-    for (const std::string& piece : pieces())
+    for (const UserText& piece : pieces())
         if (!piece.empty())
-            line += (line.empty() ? "" : " ") + piece;
+            line += (line.empty() ? "" : " ") + english(piece);
     return line;
 }
 

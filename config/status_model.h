@@ -3,6 +3,8 @@
 // shows text() whenever onChange fires.
 #pragma once
 
+#include "config/user_text.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -38,14 +40,22 @@ public:
     void boardLost();
     // The board with serial (8-bit text) was picked and could not be opened.
     void switchFailed(std::string serial);
+    // The user picked the board with serial (8-bit text) in the serial list:
+    // while another board is open, the line offers it again when it comes
+    // back. Until a pick, the first board opened is the one wanted.
+    void boardPicked(std::string serial);
     // How many boards the serial list holds.
     void boardsAttached(int count);
     // The serial list as the last listing left it (8-bit text).
     void boardsListed(std::vector<std::string> serials);
 
-    // The outcome of the user's last action (a setting written, a file
-    // loaded); it stays until another action or another board.
-    void setActionMessage(std::string message);
+    // News of what the user did last, or of what happened since: a setting
+    // written, a file saved or loaded, the self diagnostic's result, another
+    // board opened in place of one that went, the wanted board back. The
+    // next news takes its place, and so does another board.
+    void setNews(std::vector<UserText> sentences);
+    // The outcome of an action in a sentence without its full stop.
+    void setActionMessage(const std::string& message);
     // A refused setting stays on the line, whatever is done next, until it
     // is written after all or the controls are read back from a board: its
     // control shows what the board did not take.
@@ -54,31 +64,35 @@ public:
     StatusState state() const { return state_; }
     const OpenBoardFacts& openBoard() const { return board_; }
     int attached() const { return attached_; }
-    const std::string& actionMessage() const { return action_; }
-    // The whole line, in UTF-8; the board's strings are taken as the
-    // 8-bit text they are.
+    // The news in English.
+    std::string actionMessage() const;
+    // The whole line in English, in UTF-8; the board's strings are taken as
+    // the 8-bit text they are.
     std::string text() const;
     // The line's pieces in order: what the window is doing or which board
-    // is open, how many boards are attached, the user's last action; empty
-    // where the line has none. A screen reader is told the pieces that change.
-    std::array<std::string, 3> pieces() const;
+    // is open, how many boards are attached, the news, the settings the
+    // board refused; empty where the line has none. A screen reader is told
+    // the pieces that change.
+    std::array<UserText, 4> pieces() const;
 
     std::function<void()> onChange;
 
 private:
-    // Leaving a board behind forgets what was done to it; note says how the
+    // Leaving a board behind forgets what was done to it; news says how the
     // board that is open now came to replace another.
-    void enter(StatusState state, std::string note = {});
-    std::string stateText() const;
-    std::string replacementNote(const std::string& serial) const;
+    void enter(StatusState state, std::vector<UserText> news = {});
+    bool open() const;
+    UserText stateText() const;
+    std::vector<UserText> replacementNews(const std::string& serial) const;
     void changed();
 
     StatusState state_ = StatusState::Looking;
     OpenBoardFacts board_;
     std::string hint_;
-    std::string action_;
+    std::vector<UserText> news_;
     std::vector<std::string> refused_;
-    std::string note_;
+    // The board the user wants open: picked last, or the first opened.
+    std::string wanted_;
     // The board that went (lost, or picked and not opened) until another opens.
     std::string missing_;
     bool missingPicked_ = false;

@@ -12,4 +12,8 @@ inline constexpr const char* kNoSettingsReason = "the open board takes no settin
 // "needs a board of version 1.3 or later", for a version number gate.
 std::string needsVersion(int gate);
 
+// Why Save… and Load… are disabled, empty while they are not: they need a
+// board whose settings the controls show.
+std::string settingsFileReason(bool boardOpen, bool settingsLoaded);
+
 } // namespace kestro

@@ -2,6 +2,8 @@
 
 #include "identity.h"
 
+#include <algorithm>
+
 namespace kestro {
 
 DeviceLink::DeviceLink(HidPlatform& platform, SerialListView& serNo)
@@ -136,12 +138,26 @@ int DeviceLink::listBoards(const std::string* openPath) {
     serialListReady = false;
     serNo_.clear();
     serNo_.setEnabled(false);
-    int counter = -1;
     int openIndex = -1;
+    forgetSerialsNotListed();
     listedSerials.clear();
     resetSecurity();
     forgetRefusals();
 
+    // Each board goes in as it is found, where the order it was first listed
+    // in puts it: a board plugged in again keeps its place, wherever the
+    // system's walk finds it now, and a new one goes last.
+    std::vector<std::size_t> ranks; // of the items listed so far, in list order
+    const auto list = [&](const std::string& serial) {
+        const std::size_t rank = listRank(serial);
+        const auto at = std::upper_bound(ranks.begin(), ranks.end(), rank) - ranks.begin();
+        ranks.insert(ranks.begin() + at, rank);
+        listedSerials.insert(listedSerials.begin() + at, serial);
+        serNo_.addItem(static_cast<int>(at), serial);
+        if (openIndex >= at)
+            ++openIndex;
+        return static_cast<int>(at);
+    };
     const std::unique_ptr<HidDeviceSet> set = platform_.presentInterfaces();
     WalkBuffers buffers;
     for (std::uint32_t index = 0; set; ++index) {
@@ -150,22 +166,39 @@ int DeviceLink::listBoards(const std::string* openPath) {
         if (candidate == Candidate::End)
             break;
         if (candidate == Candidate::OpenBoard) {
-            serNo_.addItem(++counter, openSerial);
-            listedSerials.push_back(openSerial);
-            openIndex = counter;
+            openIndex = list(openSerial);
             continue;
         }
         if (candidate == Candidate::Board) {
-            ++counter;
-            serNo_.addItem(counter, serialText);
-            listedSerials.push_back(serialText);
+            const int at = list(serialText);
             if (!openPath)
-                serNo_.select(counter);
+                serNo_.select(at);
         }
         closeFeatureHandle();
     }
-    boardsListed = counter + 1;
+    boardsListed = static_cast<int>(ranks.size());
+    // The last one listed is the one a search opens.
+    if (!openPath && boardsListed > 0)
+        serNo_.select(boardsListed - 1);
     return openIndex;
+}
+
+std::size_t DeviceLink::listRank(const std::string& serial) {
+    const auto found = std::find(listOrder_.begin(), listOrder_.end(), serial);
+    if (found != listOrder_.end())
+        return static_cast<std::size_t>(found - listOrder_.begin());
+    listOrder_.push_back(serial);
+    return listOrder_.size() - 1;
+}
+
+void DeviceLink::forgetSerialsNotListed() {
+    // Boards that come and go with serials of their own are forgotten once
+    // there are many of them; those listed last time keep their order.
+    if (listOrder_.size() <= kRememberedSerials)
+        return;
+    std::erase_if(listOrder_, [this](const std::string& serial) {
+        return std::find(listedSerials.begin(), listedSerials.end(), serial) == listedSerials.end();
+    });
 }
 
 void DeviceLink::Scan_USB_devices() {

@@ -100,6 +100,9 @@ private:
     // when no board is open or its interface is gone.
     int listBoards(const std::string* openPath);
     bool isKestroBoard(WalkBuffers& buffers);
+    // Where serial stands in the order boards were first listed in.
+    std::size_t listRank(const std::string& serial);
+    void forgetSerialsNotListed();
     void noteRefusal();
     void noteNameRefusal();
     void noteRefused(RefusedBoard board);
@@ -109,6 +112,9 @@ private:
 
     HidPlatform& platform_;
     SerialListView& serNo_;
+    // Every serial listed so far, in the order first listed.
+    static constexpr std::size_t kRememberedSerials = 64;
+    std::vector<std::string> listOrder_;
     std::vector<std::uint8_t> tooLongReports_;
 };
 

@@ -12,9 +12,17 @@ namespace kestro {
 inline constexpr std::uint32_t kNameStringIndex = 42;
 inline constexpr char kBoardName[] = "Kestro";
 
+struct ProductIdRange {
+    std::uint16_t first;
+    std::uint16_t last;
+};
+inline constexpr ProductIdRange kProductIdRanges[] = {{0x1140, 0x114A}, {0x1150, 0x115A}};
+
 constexpr bool isKestroProductId(std::uint16_t productId) {
-    return (productId >= 0x1140 && productId <= 0x114A) ||
-           (productId >= 0x1150 && productId <= 0x115A);
+    for (const ProductIdRange& range : kProductIdRanges)
+        if (productId >= range.first && productId <= range.last)
+            return true;
+    return false;
 }
 
 // True when the low bytes of the first six UTF-16LE code units in buffer spell

@@ -2,6 +2,7 @@
 // meet it, read through Qt's accessibility interface.
 #include "app/lamp_palette.h"
 #include "app/settings_file_actions.h"
+#include "app/shown_text.h"
 #include "config/settings_table.h"
 #include "kestro_version.h"
 #include "window_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(Accessible, EveryFocusableControlHasAUniqueNameThatIsNotItsValue) {
     EXPECT_TRUE(face(combo("Enc1"))->relations(QAccessible::Label).isEmpty());
     // The description is the settings table's.
     EXPECT_EQ(face(combo("Enc5"))->text(QAccessible::Description),
-              QString::fromStdString(settingDescription({SettingKind::EncoderMode, 5})));
+              kestro::shown(settingDescription({SettingKind::EncoderMode, 5})));
     EXPECT_EQ(combo("Delay")->toolTip(),
               "<p>" + face(combo("Delay"))->text(QAccessible::Description) + "</p>");
     EXPECT_EQ(face(control<QWidget>("Frame1"))->text(QAccessible::Name), "Device details");
@@ -107,10 +108,12 @@ TEST_F(Accessible, WindowStatusBarNewsValuesAndReasonsAreThereToRead) {
     sim.board(id).versionNumber = 0x0101;
     emit combo("SerNo")->activated(combo("SerNo")->currentIndex());
     ASSERT_FALSE(control<QWidget>("Selftest")->isEnabled());
-    EXPECT_EQ(face(control<QWidget>("Selftest"))->text(QAccessible::Description),
-              "Not available: needs a board of version 1.3 or later.");
-    EXPECT_EQ(control<QWidget>("Selftest")->toolTip(),
-              "Not available: needs a board of version 1.3 or later.");
+    // What it does, then why not.
+    EXPECT_TRUE(face(control<QWidget>("Selftest"))
+                    ->text(QAccessible::Description)
+                    .endsWith("failed (Failed on B17). Not available: needs a board of version 1.3 "
+                              "or later."));
+    EXPECT_TRUE(control<QWidget>("Selftest")->toolTip().contains("Not available: needs"));
 }
 
 TEST_F(Accessible, TabFollowsTheReadingOrderAndArrowsWalkTheLamps) {

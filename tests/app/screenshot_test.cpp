@@ -13,15 +13,19 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <fstream>
 
 namespace kestro::test {
 namespace {
 
 bool saveShot(QWidget& widget, const char* file) {
+    // A status line that has grown for a longer message is laid out first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QDir().mkpath(QStringLiteral(KESTRO_SCREENSHOT_DIR));
     return widget.grab().save(QStringLiteral(KESTRO_SCREENSHOT_DIR "/") + file);
 }
@@ -169,12 +173,46 @@ TEST_F(Screenshot, LoadConfirmation) {
     load();
     std::unique_ptr<QMessageBox> box(SettingsFileActions::confirmation(
         window.get(), QStringLiteral("K0001"), QStringLiteral("k1.json"),
+        QStringLiteral("k1.json was made from KD-0002, version 1.3."),
         {QString::fromUtf8("Encoder 2: 1:1 \u2192 1:4"),
          QString::fromUtf8("Pulse width: 48 ms \u2192 200 ms"),
          QString::fromUtf8("Rotary switches starting position: 8 \u2192 Auto")}));
     box->show();
     EXPECT_TRUE(saveShot(*box, "load-confirmation.png"));
     EXPECT_TRUE(saveShot(*window, "settings-file-buttons.png"));
+}
+
+// The line through a session: the open board going and another opened, a
+// failed Load, the self diagnostic, and the first board back; the badge
+// beside the serial list shows the open board throughout.
+TEST_F(Screenshot, StatusLineNewsAndTheOpenBoard) {
+    window = std::make_unique<frmMain>(sim);
+    window->watchHotplug(std::make_unique<sim::SimHotplugMonitor>(sim));
+    window->Form_Load();
+    const DeviceId first = sim.plug(sim::saneBoard(u"KD-0001"));
+    window->Timer_Timer();
+    const DeviceId second = sim.plug(sim::saneBoard(u"KD-0002"));
+    window->Timer_Timer();
+    sim.unplug(first);
+    window->Timer_Timer();
+    EXPECT_TRUE(saveShot(*window, "news-switch.png"));
+    const std::string file = ::testing::TempDir() + "kestro-news-other.json";
+    std::ofstream(file) << R"({"format": "other"})";
+    window->settingsFile().askFileName = [&](bool, const QString&) {
+        return QString::fromStdString(file);
+    };
+    window->settingsFile().showFailure = [](bool, const QString&) {};
+    window->settingsFile().load();
+    EXPECT_TRUE(saveShot(*window, "news-failed-load.png"));
+    sim.board(second).firmware.selfTestByte1 = 17;
+    QTest::mouseClick(control<QPushButton>("Selftest"), Qt::LeftButton);
+    EXPECT_TRUE(saveShot(*window, "news-self-test.png"));
+    sim.plug(sim::saneBoard(u"KD-0001"));
+    window->Timer_Timer();
+    EXPECT_EQ(control<QLabel>("OpenBoard")->text(), "KD-0002");
+    EXPECT_TRUE(saveShot(*window, "news-board-back.png"));
+    window->setPalette(QPalette(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A)));
+    EXPECT_TRUE(saveShot(*window, "news-board-back-dark.png"));
 }
 
 TEST_F(Screenshot, StatusLineStates) {

@@ -25,9 +25,10 @@ protected:
                 meanwhile();
             return QString::fromStdString(path);
         };
-        file.confirm = [this, yes](const QString& serial, const QString&,
+        file.confirm = [this, yes](const QString& serial, const QString&, const QString& from,
                                    const QStringList& changes) {
             askedSerial = serial;
+            origin = from;
             asked = changes;
             if (meanwhile)
                 meanwhile();
@@ -46,7 +47,7 @@ protected:
     std::string status() const { return window->session().status.actionMessage(); }
 
     QStringList asked;
-    QString askedSerial, proposed, failure;
+    QString askedSerial, origin, proposed, failure;
     std::function<void()> meanwhile;
 };
 
@@ -58,7 +59,7 @@ TEST_F(SettingsFile, SaveThenLoadWritesOnlyWhatDiffersAndShowsTheBoard) {
     const std::string file = path("k1.json");
     answer(file);
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_EQ(status(), "Settings saved to k1.json");
+    EXPECT_EQ(status(), "Settings saved to k1.json.");
 
     auto& settings = sim.board(id).firmware.settings;
     settings[0x22] = 0x08; // encoder 2 at 1:4
@@ -76,7 +77,7 @@ TEST_F(SettingsFile, SaveThenLoadWritesOnlyWhatDiffersAndShowsTheBoard) {
     EXPECT_EQ(settings[0x22], 0x02);
     EXPECT_EQ(shown("Enc2"), "1:1");
     EXPECT_EQ(shown("RotStart"), "Auto");
-    EXPECT_EQ(status(), "2 settings of k1.json written and read back");
+    EXPECT_EQ(status(), "2 settings of k1.json written and read back.");
 }
 
 struct Refusal {
@@ -103,8 +104,8 @@ TEST_P(RefusedFiles, ChangeNothingAndSayWhy) {
     for (const Frame& sent : receivedSince(id, before))
         EXPECT_NE(sent[1], 0xEE) << "a setting was written";
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_EQ(status(), c.status);
-    EXPECT_EQ(failure.toStdString(), c.failed ? status() + "." : "");
+    EXPECT_EQ(status(), std::string(c.status) + ".");
+    EXPECT_EQ(failure.toStdString(), c.failed ? status() : "");
 }
 
 const std::string kHead = R"({"format": "kestroctl-backup", "version": 1, )";
@@ -125,10 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "refused.json was not loaded: it gives Encoder 1 a value this version of Kestro "
                 "Setup does not know: \u201C1:3\u201D; nothing was written"},
         Refusal{"old board", 0x0101,
-                kHead + R"("settings": {"encoder1": "1:4", "rotary-start": "2"}})",
+                kHead + R"("board": {"serial": "K0009", "version": "1.3"}, )" +
+                    R"("settings": {"encoder1": "1:4", "rotary-start": "2"}})",
                 "Nothing was written: this board does not admit Rotary switches starting "
-                "position (needs version 1.2 or later; the board has 1.1) from refused.json"},
-        Refusal{"nothing differs", 0x0103, kHead + R"("settings": {"encoder1": "1:1"}})",
+                "position (needs version 1.2 or later; the board has 1.1) from refused.json. "
+                "refused.json was made from K0009, version 1.3"},
+        Refusal{"nothing differs", 0x0103,
+                kHead + R"("board": {"serial": "K0001"}, "settings": {"encoder1": "1:1"}})",
                 "The board already holds every setting of refused.json", false}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::to_string(info.index); });
 
@@ -136,6 +140,8 @@ TEST_F(SettingsFile, WithoutABoardNothingIsAskedOrWritten) {
     load();
     EXPECT_FALSE(control<QPushButton>("SaveSettings")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("LoadSettings")->isEnabled());
+    EXPECT_TRUE(
+        control<QPushButton>("LoadSettings")->toolTip().contains("Not available: no board"));
     bool asked = false;
     window->settingsFile().askFileName = [&asked](bool, const QString&) {
         asked = true;
@@ -149,6 +155,7 @@ TEST_F(SettingsFile, WithoutABoardNothingIsAskedOrWritten) {
     sim.plug(sim::saneBoard());
     window->PollDevice();
     EXPECT_TRUE(control<QPushButton>("LoadSettings")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("SaveSettings")->toolTip().contains("Not available"));
 }
 
 // What happens while a dialog runs the event loop: the board the action
@@ -178,8 +185,8 @@ TEST_P(WhileADialogIsOpen, OnlyThePressedForBoardIsWrittenAndTheWordsAreTrue) {
     // The other board keeps encoder 2 at 1:1.
     EXPECT_TRUE(!sim.plugged(2) || sim.board(2).firmware.settings[0x22] == 0x02);
     EXPECT_EQ(std::filesystem::exists(file), !saving);
-    EXPECT_EQ(status(), said);
-    EXPECT_EQ(failure.toStdString(), status() + ".");
+    EXPECT_EQ(status(), std::string(said) + ".");
+    EXPECT_EQ(failure.toStdString(), status());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,7 +14,7 @@ using test::CliTest;
 
 // The fix depends on whether this machine has the udev rule installed.
 std::string hint(const std::string& node) {
-    return "Access to the Kestro board at " + node + " was refused: " + permissionFix() + ".";
+    return permissionHintText(RefusedBoard{"", node, 0});
 }
 
 std::string refusal(const std::string& node) {

@@ -60,8 +60,9 @@ TEST(SettingsTable, ParsesAndEncodesAsTheControlsWrite) {
     EXPECT_FALSE(settingNamed("encoder0"));
     EXPECT_FALSE(settingNamed("encoder17"));
     EXPECT_EQ(settingCaption(*settingNamed("encoder5")), "Encoder 5");
-    EXPECT_EQ(settingDescription(*settingNamed("encoder5")),
-              "The counting mode of rotary encoder 5, which drives buttons B9 B10");
+    const std::string encoder5 = english(settingDescription(*settingNamed("encoder5")));
+    for (const char* part : {"rotary encoder 5;", "pulses B9 one way and B10", "lamps 9 and 10"})
+        EXPECT_NE(encoder5.find(part), std::string::npos) << encoder5;
 }
 
 // The words of a roff line, without its macro, quotes, escapes and commas.

@@ -1,5 +1,6 @@
 // What the status line says in each state, read from the model that the
 // session and the poll loop feed, on simulated boards.
+#include "config/board_help.h"
 #include "config/permission_hint.h"
 #include "config/poll_loop.h"
 #include "fake_poll_view.h"
@@ -31,11 +32,7 @@ void plugTwo(sim::SimPlatform& p) {
 }
 
 const StatusCase kCases[] = {
-    {"NoBoard",
-     [](sim::SimPlatform&) {},
-     {},
-     StatusState::NoBoard,
-     "No Kestro board found: plug one in."},
+    {"NoBoard", [](sim::SimPlatform&) {}, {}, StatusState::NoBoard, english(noBoardHelp())},
     {"OneBoard",
      [](sim::SimPlatform& p) { p.plug(sim::saneBoard()); },
      {},
@@ -95,8 +92,26 @@ const StatusCase kCases[] = {
          poll.PollDevice();
      },
      StatusState::BoardOpen,
-     "K0002 was unplugged; K0001 is open now. Open: Kestro 128, serial K0001, version 1.3. 1 "
-     "board attached."},
+     "Open: Kestro 128, serial K0001, version 1.3. 1 board attached. K0002 was unplugged; K0001 "
+     "is open now."},
+    {"SwitchNewsGivesWayToAWrite", plugTwo,
+     [](FakeView& view, PollLoop& poll, sim::SimPlatform& p, FakeSerialList& serNo) {
+         p.unplug(2);
+         poll.PollDevice();
+         pickEncoder5(view, poll, p, serNo);
+     },
+     StatusState::BoardOpen,
+     "Open: Kestro 128, serial K0001, version 1.3. 1 board attached. Encoder 5 set to 1:2."},
+    {"WantedBoardBack", plugTwo,
+     [](FakeView&, PollLoop& poll, sim::SimPlatform& p, FakeSerialList&) {
+         p.unplug(2);
+         poll.PollDevice();
+         p.plug(sim::saneBoard(u"K0002"));
+         poll.devicesChanged();
+     },
+     StatusState::BoardOpen,
+     "Open: Kestro 128, serial K0001, version 1.3. 2 boards attached. K0002 is back: pick it in "
+     "the serial list."},
     {"PickedBoardGone", plugTwo,
      [](FakeView&, PollLoop&, sim::SimPlatform& p, FakeSerialList& serNo) {
          p.unplug(1);
@@ -144,6 +159,21 @@ TEST_P(StatusWords, StateAndText) {
 INSTANTIATE_TEST_SUITE_P(Status, StatusWords, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The self diagnostic's result takes the place of older news; a refusal that
+// still holds stays.
+TEST_F(SessionTest, SelfTestNewsReplacesAFailedLoadAndARefusalStays) {
+    const auto id = platform.plug(sim::saneBoard());
+    platform.board(id).firmware.selfTestByte1 = 17;
+    start();
+    platform.board(id).fail.writeSetting = true;
+    view.pick(encControl(5), 2);
+    session.status.setActionMessage("k1.json was not loaded: it is not a Kestro settings file");
+    session.Selftest_Click();
+    EXPECT_EQ(session.status.text(),
+              "Open: Kestro 128, serial K0001, version 1.3. 1 board attached. The self diagnostic "
+              "of K0001 failed on B17. The board did not accept encoder 5.");
+}
+
 TEST(StatusModel, AnActionMessageStaysWithItsBoardOnly) {
     StatusModel status;
     int changes = 0;
@@ -175,11 +205,15 @@ TEST(PermissionHint, SaysWhetherTheRuleIsInstalledAndNamesNoReadme) {
         EXPECT_EQ(hint.find("README"), std::string::npos) << hint;
     }
 #ifndef _WIN32
-    EXPECT_NE(missing.find("install the rule: copy 60-kestro-setup.rules"), std::string::npos)
+    EXPECT_NE(missing.find("install the udev rule 60-kestro-setup.rules"), std::string::npos)
         << missing;
-    EXPECT_NE(installed.find("the udev rule is installed: unplug and replug the board"),
+    EXPECT_NE(missing.find("udevadm control --reload-rules && sudo udevadm trigger"),
+              std::string::npos)
+        << missing;
+    EXPECT_NE(installed.find("the udev rule is installed: unplug and replug the board."),
               std::string::npos)
         << installed;
+    EXPECT_EQ(installed.find("sudo"), std::string::npos) << installed;
 #endif
 }
 

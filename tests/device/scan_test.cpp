@@ -74,6 +74,30 @@ TEST(Scan, ItsOwnSelectionsHappenWhileTheListIsNotReady) {
     EXPECT_FALSE(link.deviceDetected);
 }
 
+// A board plugged in again keeps its place in the list, wherever the walk
+// finds it now, also while another board is open.
+TEST(Scan, AReplugKeepsTheListOrder) {
+    sim::SimPlatform platform;
+    test::FakeSerialList serNo;
+    DeviceLink link{platform, serNo};
+    const auto a = platform.plug(saneBoard(u"A"));
+    platform.plug(saneBoard(u"B"));
+    link.Scan_USB_devices();
+    platform.unplug(a);
+    link.Scan_USB_devices();
+    const auto again = platform.plug(saneBoard(u"A"));
+    platform.plug(saneBoard(u"C"));
+    link.Scan_USB_devices();
+    EXPECT_EQ(serNo.items, (std::vector<std::string>{"A", "B", "C"}));
+    ASSERT_TRUE(link.FindTheHid());
+    platform.unplug(again);
+    platform.plug(saneBoard(u"A"));
+    link.ListBoardsWhileOpen();
+    EXPECT_EQ(serNo.items, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(link.listedSerials, serNo.items);
+    EXPECT_EQ(serNo.text(), "C");
+}
+
 TEST(Scan, LongAndWideSerialsAreDecodedByTheirLowBytes) {
     sim::SimPlatform platform;
     test::FakeSerialList serNo;
