@@ -3,6 +3,7 @@
 // the lamps in line with the board's buttons.
 #pragma once
 
+#include "config/button_test_report.h"
 #include "config/config_session.h"
 #include "config/device_view.h"
 #include "config/poll_loop.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,8 +39,9 @@ class TestReportDialog;
 
 inline constexpr int kClientWidthTwips = 8895;
 inline constexpr int kClientHeightTwips = 8535;
-// Tall enough for the self diagnostic's row and the status line below it.
-inline constexpr int kOpeningHeightTwips = 9975;
+// Tall enough for the self diagnostic's row, the band of the button test's
+// last press and legend below it, and the status line.
+inline constexpr int kOpeningHeightTwips = 10695;
 
 class frmMain : public QWidget, public DeviceView, public PollView {
     Q_OBJECT
@@ -71,6 +74,8 @@ public:
     const ButtonTest& buttonTest() const { return poll_.buttonTest(); }
     // The report of the button test, opened or brought to the front.
     TestReportDialog& showTestReport();
+    // The board the button test belongs to, as its report names it.
+    TestedBoard testedBoard();
     TwipScale twips() const { return scale_; }
     const StatusModel& status() const { return session_.status; }
     // The diagnostic texts the readback, the self diagnostic and the poll
@@ -134,6 +139,8 @@ private:
     void addShortcuts();
 
     void layOutLamps();
+    // "Last pressed: B37", when the test's last press changed.
+    void showLastPressed();
     void onSerNoSelected();
     // Tells a screen reader the pieces of the status line that changed.
     void announceStatus();
@@ -180,6 +187,10 @@ private:
     LampGrid* lampGrid_ = nullptr;
     SettingsFileActions* settingsFile_ = nullptr;
     QLabel* buttonTestLine_ = nullptr;
+    QLabel* lastPressed_ = nullptr;
+    std::bitset<kTestedButtons> shownLastPressed_;
+    // The version of the board under test, kept while it is away.
+    std::string testedVersion_;
     TestReportDialog* testReport_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     Announcer* announcer_ = nullptr;

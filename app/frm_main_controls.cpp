@@ -6,7 +6,9 @@
 #include "config/setting_items.h"
 #include "control_font.h"
 #include "frm_main.h"
+#include "lamp_figures.h"
 #include "lamp_grid.h"
+#include "lamp_legend.h"
 #include "outlined_check_box.h"
 #include "settings_file_actions.h"
 #include "status_line.h"
@@ -229,8 +231,9 @@ void frmMain::buildButtonTestControls() {
         place(label(client_, QString::fromStdString(buttonTestLine(poll_.buttonTest()))),
               "ButtonTestLine", {360, 7950, 4215, 285});
     buttonTestLine_->setToolTip(
-        QStringLiteral("A folded corner on a lamp: its button was pressed since the test began. "
-                       "A zigzag: it bounced."));
+        tr("A ring inside a lamp: its button was pressed since the test began. A zigzag: it "
+           "bounced. Rest the pointer on a lamp for its figures; Test report\u2026 gives the "
+           "verdicts."));
     auto* report = place(new QPushButton(QStringLiteral("Test report\u2026"), client_),
                          "TestReport", {360, 8295, 1575, 375});
     auto* reset = place(new QPushButton(QStringLiteral("Reset test"), client_), "ResetTest",
@@ -238,7 +241,19 @@ void frmMain::buildButtonTestControls() {
     report->setAccessibleName(QStringLiteral("Test report"));
     reset->setAccessibleName(QStringLiteral("Reset test"));
     connect(report, &QPushButton::clicked, this, [this] { showTestReport(); });
-    connect(reset, &QPushButton::clicked, this, [this] { poll_.resetButtonTest(); });
+    connect(reset, &QPushButton::clicked, this, [this] {
+        poll_.resetButtonTest();
+        showLastPressed();
+    });
+    // Large, for a builder who presses switches behind a panel and looks up.
+    lastPressed_ =
+        place(label(client_, tr("Last pressed: none yet")), "LastPressed", {360, 9240, 4215, 720});
+    QFont large = controlFont();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    large.setBold(true);
+    lastPressed_->setFont(large);
+    lastPressed_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place(new LampLegend(client_), "LampLegend", {4680, 9240, 4095, 360});
 }
 
 void frmMain::buildButtonsFrame() {
@@ -250,6 +265,7 @@ void frmMain::buildButtonsFrame() {
     // Marked as set, or the grid would inherit the frame's font after all.
     windowDefault.setResolveMask(QFont::AllPropertiesResolved);
     lampGrid_->setFont(windowDefault);
+    lampGrid_->lampToolTip = [this](int k) { return lampFigures(poll_.buttonTest(), k + 1); };
 }
 
 void frmMain::buildStatusLine() {

@@ -8,6 +8,9 @@
 #include "test_report_dialog.h"
 #include "window_accessible.h"
 
+#include "config/board_identity.h"
+#include "config/latin1.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -166,11 +169,33 @@ void frmMain::setButtonTestLine(const std::string& text) {
 
 TestReportDialog& frmMain::showTestReport() {
     if (!testReport_)
-        testReport_ = new TestReportDialog(poll_.buttonTest(), this);
+        testReport_ = new TestReportDialog(
+            poll_.buttonTest(), [this] { return testedBoard(); }, this);
     testReport_->show();
     testReport_->raise();
     testReport_->activateWindow();
     return *testReport_;
+}
+
+TestedBoard frmMain::testedBoard() {
+    const std::string& serial = poll_.testedSerial();
+    if (link_.deviceDetected && link_.openSerial == serial)
+        testedVersion_ = versionText(versionOf(link_.deviceAttributes.VersionNumber));
+    return {latin1ToUtf8(serial), testedVersion_};
+}
+
+void frmMain::showLastPressed() {
+    const std::bitset<kTestedButtons>& last = poll_.buttonTest().lastPressed();
+    if (last == shownLastPressed_)
+        return;
+    shownLastPressed_ = last;
+    QStringList buttons;
+    for (int k = 0; k < kTestedButtons; ++k)
+        if (last[static_cast<std::size_t>(k)])
+            buttons << QStringLiteral("B%1").arg(k + 1);
+    lastPressed_->setText(buttons.isEmpty()
+                              ? tr("Last pressed: none yet")
+                              : tr("Last pressed: %1").arg(buttons.join(QLatin1Char(' '))));
 }
 
 void frmMain::setText2(const std::string& text) {
