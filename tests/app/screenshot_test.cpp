@@ -5,6 +5,8 @@
 #include "app/help_about.h"
 #include "app/settings_file_actions.h"
 #include "app/test_report_dialog.h"
+#include "config/button_test_verdicts.h"
+#include "sim/demo_boards.h"
 #include "sim/sim_hotplug_monitor.h"
 #include "window_fixture.h"
 
@@ -81,10 +83,10 @@ TEST_F(Screenshot, LampsInALightAndADarkPalette) {
     const auto id = sim.plug(board);
     load();
     const ReportTime t0 = ReportClock::now();
-    const std::pair<int, std::uint8_t> reports[] = {
-        {0, 0x00}, {10, 0xFF}, {13, 0xFB}, {15, 0xFF}, {80, 0x81}};
-    for (const auto& [ms, byte0] : reports)
-        sim.queueInputReport(id, sim::buttonReport({byte0, 0x00, ms > 0 ? 0x01 : 0x00}),
+    const std::tuple<int, std::uint8_t, std::uint8_t> reports[] = {
+        {0, 0x00, 0x00}, {10, 0xFF, 0x01}, {13, 0xFB, 0x01}, {15, 0xFF, 0x01}, {80, 0x81, 0x01}};
+    for (const auto& [ms, b1to8, b17to24] : reports)
+        sim.queueInputReport(id, sim::buttonReport({b1to8, 0x00, b17to24}),
                              t0 + std::chrono::milliseconds(ms));
     window->PollDevice();
     window->PollDevice();
@@ -97,6 +99,27 @@ TEST_F(Screenshot, LampsInALightAndADarkPalette) {
     dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
     window->setPalette(dark);
     EXPECT_TRUE(saveShot(*window, "palette-dark.png"));
+}
+
+// The demo's first minute, tick by tick: every mark on the lamps and every
+// verdict in the report.
+TEST_F(Screenshot, TheDemosFirstMinute) {
+    sim::DemoBoards demo(sim);
+    load();
+    for (int ms = 0; ms < 60000; ms += 50) {
+        demo.advanceTo(std::chrono::milliseconds(ms));
+        window->Timer_Timer();
+    }
+    EXPECT_TRUE(lamps().bounced(36));
+    EXPECT_FALSE(lamps().tried(40));
+    EXPECT_TRUE(saveShot(*window, "demo-minute.png"));
+    TestReportDialog& report = window->showTestReport();
+    std::vector<VerdictKind> kinds;
+    for (const Verdict& verdict : wiringVerdicts(window->buttonTest()))
+        kinds.push_back(verdict.kind);
+    EXPECT_EQ(kinds, (std::vector{VerdictKind::NeverAlone, VerdictKind::AgainstTheTurn,
+                                  VerdictKind::TooShort, VerdictKind::Bounce}));
+    EXPECT_TRUE(saveShot(report, "demo-report.png"));
 }
 
 // A desktop font 1.6 times the usual size (as qt6ct sets larger ones), and

@@ -435,10 +435,9 @@ TEST_F(CliTest, DemoRunsEveryCommandOnTheDemoBoardsOneOfWhichLeavesWithinAMinute
     polls = 60000 / kPollIntervalMs;
     const auto watched = run({"--demo", "monitor", "--serial", "KD-0001"});
     EXPECT_EQ(watched.status, 9);
-    EXPECT_NE(watched.out.find("B9 pressed"), std::string::npos); // the row moved on
-    // Its last change came in the last poll before the board left at 55 s.
-    const auto last = watched.out.rfind('\n', watched.out.size() - 2) + 1;
-    EXPECT_NEAR(std::stod(watched.out.substr(last)), 54.9, 0.1);
+    EXPECT_NE(watched.out.find("B34 pressed"), std::string::npos); // the hand moved on
+    // Its last switch, let go shortly before the board left at 55 s.
+    EXPECT_NE(watched.out.find("B128 released"), std::string::npos);
 }
 
 } // namespace
