@@ -16,7 +16,7 @@ namespace {
 struct Entry {
     LampLook look;
     const char* word;
-    const char* looks; // what a reader cannot see
+    const char* looks; // the sample and the word in one sentence
 };
 
 // One row per mark the grid paints.
@@ -44,7 +44,8 @@ class LegendEntry final : public QLabel {
 public:
     LegendEntry(const Entry& entry, QWidget* parent)
         : QLabel(translated(entry.word), parent), look_(entry.look) {
-        setAccessibleDescription(translated(entry.looks));
+        // A reader says what the sample shows, which it cannot see.
+        setAccessibleName(translated(entry.looks));
         setToolTip(translated(entry.looks));
     }
 
