@@ -158,7 +158,8 @@ void nameControls(QWidget* client) {
         if (!widget)
             continue;
         widget->setAccessibleName(c.name);
-        auto* caption = client->findChild<QLabel*>(c.caption);
+        // An empty name would find any unnamed label.
+        auto* caption = c.caption.isEmpty() ? nullptr : client->findChild<QLabel*>(c.caption);
         if (caption)
             caption->setBuddy(widget);
         if (!c.setting)

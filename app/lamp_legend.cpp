@@ -14,22 +14,26 @@ namespace kestro {
 namespace {
 
 struct Entry {
+    const char* name;
     LampLook look;
     const char* word;
-    const char* looks; // the sample and the word in one sentence
+    const char* looks; // what the sample shows, and what it means
 };
 
 // One row per mark the grid paints.
 constexpr std::array<Entry, 3> kEntries{{
-    {{true, false, false},
+    {"LegendHeld",
+     {true, false, false},
      QT_TRANSLATE_NOOP("LampLegend", "held now"),
      QT_TRANSLATE_NOOP("LampLegend", "A red lamp: its button is held now.")},
-    {{false, true, false},
+    {"LegendTried",
+     {false, true, false},
      QT_TRANSLATE_NOOP("LampLegend", "tried"),
      QT_TRANSLATE_NOOP("LampLegend",
                        "A ring inside the lamp's edge: its button was pressed since the test "
                        "began.")},
-    {{false, true, true},
+    {"LegendBounced",
+     {false, true, true},
      QT_TRANSLATE_NOOP("LampLegend", "bounced"),
      QT_TRANSLATE_NOOP("LampLegend", "A zigzag along the lamp's foot: its contact bounced.")},
 }};
@@ -44,8 +48,9 @@ class LegendEntry final : public QLabel {
 public:
     LegendEntry(const Entry& entry, QWidget* parent)
         : QLabel(translated(entry.word), parent), look_(entry.look) {
-        // A reader says what the sample shows, which it cannot see.
-        setAccessibleName(translated(entry.looks));
+        setObjectName(QLatin1String(entry.name));
+        // Also the description a reader gives after the word: what the
+        // sample shows, which it cannot see.
         setToolTip(translated(entry.looks));
     }
 
@@ -72,6 +77,7 @@ private:
 } // namespace
 
 LampLegend::LampLegend(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LampLegend"));
     setAccessibleName(QCoreApplication::translate("LampLegend", "What the lamps show"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

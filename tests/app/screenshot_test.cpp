@@ -11,6 +11,7 @@
 #include "window_fixture.h"
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QToolTip>
 
 namespace kestro::test {
 namespace {
@@ -113,6 +115,17 @@ TEST_F(Screenshot, TheDemosFirstMinute) {
     EXPECT_TRUE(lamps().bounced(36));
     EXPECT_FALSE(lamps().tried(40));
     EXPECT_TRUE(saveShot(*window, "demo-minute.png"));
+    // The pointer resting on B37 gives its figures.
+    QWidget* frame = lamps().parentWidget();
+    const QPoint over = lamps().lampRect(36).center();
+    QHelpEvent rest(QEvent::ToolTip, over, frame->mapToGlobal(over));
+    QApplication::sendEvent(frame, &rest);
+    EXPECT_EQ(QToolTip::text(), "B37\nPresses: 6\nLengths: 2.0 to 175.0 ms\nBounces: 3");
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->objectName() == "qtooltip_label") {
+            EXPECT_TRUE(saveShot(*tip, "demo-lamp-tooltip.png"));
+        }
+    }
     TestReportDialog& report = window->showTestReport();
     std::vector<VerdictKind> kinds;
     for (const Verdict& verdict : wiringVerdicts(window->buttonTest()))
