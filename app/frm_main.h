@@ -31,6 +31,7 @@ class QScrollArea;
 namespace kestro {
 
 class Announcer;
+class FittedLabel;
 class HotplugWatch;
 class LampGrid;
 class SettingsFileActions;
@@ -187,7 +188,7 @@ private:
     LampGrid* lampGrid_ = nullptr;
     SettingsFileActions* settingsFile_ = nullptr;
     QLabel* buttonTestLine_ = nullptr;
-    QLabel* lastPressed_ = nullptr;
+    FittedLabel* lastPressed_ = nullptr;
     std::bitset<kTestedButtons> shownLastPressed_;
     // The version of the board under test, kept while it is away.
     std::string testedVersion_;

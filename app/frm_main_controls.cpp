@@ -5,6 +5,7 @@
 #include "config/protocol.h"
 #include "config/setting_items.h"
 #include "control_font.h"
+#include "fitted_label.h"
 #include "frm_main.h"
 #include "lamp_figures.h"
 #include "lamp_grid.h"
@@ -246,12 +247,11 @@ void frmMain::buildButtonTestControls() {
         showLastPressed();
     });
     // Large, for a builder who presses switches behind a panel and looks up.
-    lastPressed_ =
-        place(label(client_, tr("Last pressed: none yet")), "LastPressed", {360, 9240, 4215, 720});
     QFont large = controlFont();
     large.setPointSizeF(large.pointSizeF() * 2);
     large.setBold(true);
-    lastPressed_->setFont(large);
+    lastPressed_ = place(new FittedLabel(tr("Last pressed: none yet"), large, client_),
+                         "LastPressed", {360, 9240, 4215, 720});
     lastPressed_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     place(new LampLegend(client_), "LampLegend", {4680, 9240, 4095, 360});
 }

@@ -1,6 +1,7 @@
 // frmMain as the configuration code and the device link see it, and what
 // its status line says.
 #include "accessible_names.h"
+#include "fitted_label.h"
 #include "frm_main.h"
 #include "lamp_grid.h"
 #include "ser_no_list.h"
@@ -189,13 +190,20 @@ void frmMain::showLastPressed() {
     if (last == shownLastPressed_)
         return;
     shownLastPressed_ = last;
+    // A few buttons at most: more pressed at once is a board, not a hand.
+    constexpr int kNamed = 3;
     QStringList buttons;
     for (int k = 0; k < kTestedButtons; ++k)
         if (last[static_cast<std::size_t>(k)])
             buttons << QStringLiteral("B%1").arg(k + 1);
-    lastPressed_->setText(buttons.isEmpty()
-                              ? tr("Last pressed: none yet")
-                              : tr("Last pressed: %1").arg(buttons.join(QLatin1Char(' '))));
+    const int more = static_cast<int>(buttons.size()) - kNamed;
+    if (more > 0)
+        buttons.erase(buttons.begin() + kNamed, buttons.end());
+    const QString named = buttons.join(QLatin1Char(' '));
+    lastPressed_->setFittedText(buttons.isEmpty() ? tr("Last pressed: none yet")
+                                : more > 0
+                                    ? tr("Last pressed: %1 and %n more", nullptr, more).arg(named)
+                                    : tr("Last pressed: %1").arg(named));
 }
 
 void frmMain::setText2(const std::string& text) {
