@@ -176,7 +176,8 @@ void nameControls(QWidget* client) {
             continue;
         if (!c.name.isEmpty())
             widget->setAccessibleName(c.name);
-        auto* caption = client->findChild<QLabel*>(c.caption);
+        // An empty name would find any unnamed label.
+        auto* caption = c.caption.isEmpty() ? nullptr : client->findChild<QLabel*>(c.caption);
         if (caption)
             caption->setBuddy(widget);
         const QString description =

@@ -193,6 +193,7 @@ void frmMain::Timer_Timer() {
 
 void frmMain::PollDevice() {
     poll_.PollDevice();
+    showLastPressed();
     settingsFile_->updateEnabled();
 }
 

@@ -3,6 +3,7 @@
 // the lamps in line with the board's buttons.
 #pragma once
 
+#include "config/button_test_report.h"
 #include "config/config_session.h"
 #include "config/device_view.h"
 #include "config/poll_loop.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +31,7 @@ class QScrollArea;
 namespace kestro {
 
 class Announcer;
+class FittedLabel;
 class GamesLine;
 class HotplugWatch;
 class LampGrid;
@@ -39,8 +42,8 @@ class TestReportDialog;
 
 inline constexpr int kClientWidthTwips = 8895;
 inline constexpr int kClientHeightTwips = 8535;
-// Tall enough for the self diagnostic's row, the band below it and the
-// status line.
+// Tall enough for the self diagnostic's row, the band below it (the button
+// test's last press and legend, what games see) and the status line.
 inline constexpr int kOpeningHeightTwips = 10695;
 
 class frmMain : public QWidget, public DeviceView, public PollView {
@@ -74,6 +77,8 @@ public:
     const ButtonTest& buttonTest() const { return poll_.buttonTest(); }
     // The report of the button test, opened or brought to the front.
     TestReportDialog& showTestReport();
+    // The board the button test belongs to, as its report names it.
+    TestedBoard testedBoard();
     TwipScale twips() const { return scale_; }
     const StatusModel& status() const { return session_.status; }
     // The diagnostic texts the readback, the self diagnostic and the poll
@@ -139,6 +144,8 @@ private:
     void addShortcuts();
 
     void layOutLamps();
+    // "Last pressed: B37", when the test's last press changed.
+    void showLastPressed();
     void onSerNoSelected();
     // The status line, the open board's badge, and a screen reader told the
     // pieces of the line that changed.
@@ -189,6 +196,10 @@ private:
     SettingsFileActions* settingsFile_ = nullptr;
     QLabel* buttonTestLine_ = nullptr;
     GamesLine* gamesLine_ = nullptr;
+    FittedLabel* lastPressed_ = nullptr;
+    std::bitset<kTestedButtons> shownLastPressed_;
+    // The version of the board under test, kept while it is away.
+    std::string testedVersion_;
     TestReportDialog* testReport_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     Announcer* announcer_ = nullptr;

@@ -5,9 +5,12 @@
 #include "config/protocol.h"
 #include "config/setting_items.h"
 #include "control_font.h"
+#include "fitted_label.h"
 #include "frm_main.h"
 #include "games_line.h"
+#include "lamp_figures.h"
 #include "lamp_grid.h"
+#include "lamp_legend.h"
 #include "open_board_badge.h"
 #include "outlined_check_box.h"
 #include "settings_file_actions.h"
@@ -249,19 +252,31 @@ void frmMain::buildButtonTestControls() {
         place(label(client_, QString::fromStdString(buttonTestLine(poll_.buttonTest()))),
               "ButtonTestLine", {360, 7950, 4215, 285});
     buttonTestLine_->setToolTip(
-        QStringLiteral("A folded corner on a lamp: its button was pressed since the test began. "
-                       "A zigzag: it bounced."));
+        tr("A ring inside a lamp: its button was pressed since the test began. A zigzag: it "
+           "bounced. Rest the pointer on a lamp for its figures; Test Report\u2026 gives the "
+           "verdicts."));
     // Commands take the design's case, as its "Self Diagnostic" does.
     auto* report = place(new QPushButton(tr("Test Report\u2026"), client_), "TestReport",
                          {360, 8295, 1575, 375});
     auto* reset =
         place(new QPushButton(tr("Reset Test"), client_), "ResetTest", {2040, 8295, 1575, 375});
-    report->setAccessibleName(tr("Test report"));
-    reset->setAccessibleName(tr("Reset test"));
+    report->setAccessibleName(tr("Test Report"));
+    reset->setAccessibleName(tr("Reset Test"));
     // Below the self diagnostic's row: what games will see of the board.
     gamesLine_ = place(new GamesLine(client_), "GamesLine", {4680, 9600, 4095, 360});
     connect(report, &QPushButton::clicked, this, [this] { showTestReport(); });
-    connect(reset, &QPushButton::clicked, this, [this] { poll_.resetButtonTest(); });
+    connect(reset, &QPushButton::clicked, this, [this] {
+        poll_.resetButtonTest();
+        showLastPressed();
+    });
+    // Large, for a builder who presses switches behind a panel and looks up.
+    QFont large = controlFont();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    large.setBold(true);
+    lastPressed_ = place(new FittedLabel(tr("Last pressed: none yet"), large, client_),
+                         "LastPressed", {360, 9240, 4215, 720});
+    lastPressed_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place(new LampLegend(client_), "LampLegend", {4680, 9240, 4095, 360});
 }
 
 void frmMain::buildButtonsFrame() {
@@ -273,6 +288,7 @@ void frmMain::buildButtonsFrame() {
     // Marked as set, or the grid would inherit the frame's font after all.
     windowDefault.setResolveMask(QFont::AllPropertiesResolved);
     lampGrid_->setFont(windowDefault);
+    lampGrid_->lampToolTip = [this](int k) { return lampFigures(poll_.buttonTest(), k + 1); };
 }
 
 void frmMain::buildStatusLine() {

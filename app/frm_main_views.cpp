@@ -1,6 +1,7 @@
 // frmMain as the configuration code and the device link see it, and what
 // its status line says.
 #include "accessible_names.h"
+#include "fitted_label.h"
 #include "frm_main.h"
 #include "games_line.h"
 #include "lamp_grid.h"
@@ -8,6 +9,9 @@
 #include "status_line.h"
 #include "test_report_dialog.h"
 #include "window_accessible.h"
+
+#include "config/board_identity.h"
+#include "config/latin1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,11 +177,40 @@ void frmMain::setButtonTestLine(const std::string& text) {
 
 TestReportDialog& frmMain::showTestReport() {
     if (!testReport_)
-        testReport_ = new TestReportDialog(poll_.buttonTest(), this);
+        testReport_ = new TestReportDialog(
+            poll_.buttonTest(), [this] { return testedBoard(); }, this);
     testReport_->show();
     testReport_->raise();
     testReport_->activateWindow();
     return *testReport_;
+}
+
+TestedBoard frmMain::testedBoard() {
+    const std::string& serial = poll_.testedSerial();
+    if (link_.deviceDetected && link_.openSerial == serial)
+        testedVersion_ = versionText(versionOf(link_.deviceAttributes.VersionNumber));
+    return {latin1ToUtf8(serial), testedVersion_};
+}
+
+void frmMain::showLastPressed() {
+    const std::bitset<kTestedButtons>& last = poll_.buttonTest().lastPressed();
+    if (last == shownLastPressed_)
+        return;
+    shownLastPressed_ = last;
+    // A few buttons at most: more pressed at once is a board, not a hand.
+    constexpr int kNamed = 3;
+    QStringList buttons;
+    for (int k = 0; k < kTestedButtons; ++k)
+        if (last[static_cast<std::size_t>(k)])
+            buttons << QStringLiteral("B%1").arg(k + 1);
+    const int more = static_cast<int>(buttons.size()) - kNamed;
+    if (more > 0)
+        buttons.erase(buttons.begin() + kNamed, buttons.end());
+    const QString named = buttons.join(QLatin1Char(' '));
+    lastPressed_->setFittedText(buttons.isEmpty() ? tr("Last pressed: none yet")
+                                : more > 0
+                                    ? tr("Last pressed: %1 and %n more", nullptr, more).arg(named)
+                                    : tr("Last pressed: %1").arg(named));
 }
 
 void frmMain::setText2(const std::string& text) {

@@ -28,6 +28,20 @@ QString code(const QString& text) {
     return QStringLiteral("<code>%1</code>").arg(text.toHtmlEscaped());
 }
 
+QString buttonTestHelp() {
+    return QCoreApplication::translate(
+        "HelpAbout",
+        "<p><b>The button test</b> only listens: it writes nothing to the board. Press every "
+        "switch and turn every encoder. A ring inside a lamp marks a button pressed since the "
+        "test began, a zigzag at its foot one that bounced; the legend under the lamps says so, "
+        "and the pointer resting on a lamp shows its figures. \u201cLast pressed\u201d names "
+        "the latest. Test Report\u2026 names the board and gives the verdicts: buttons never "
+        "pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too "
+        "short for a game with the pulse width that would do, bounces, or no fault with the "
+        "figures behind it. A button held when the test begins or is reset counts as pressed "
+        "once, its length unknown. Reset Test starts again.</p>");
+}
+
 } // namespace
 
 QString helpAboutText() {
@@ -47,13 +61,14 @@ QString helpAboutText() {
                "attached by serial number, shows the 128 buttons of the open board live, "
                "writes each setting change to the board at once and runs the board's self "
                "diagnostic.</p>"
+               "%6"
                "<p>Keys: Ctrl+S Save\u2026, Ctrl+O Load\u2026, Ctrl+Q quit, F1 this help.</p>"
                "<p>Manual: %2<br>README: %3</p>"
                "<p>Licence: %4<br>Homepage: <a href=\"%5\">%5</a></p>")
         .arg(QStringLiteral(KESTRO_VERSION), manual,
              readme.isEmpty() ? QStringLiteral("README.md at the top of the source tree")
                               : code(readme),
-             QStringLiteral(KESTRO_LICENSE), homepage.toHtmlEscaped());
+             QStringLiteral(KESTRO_LICENSE), homepage.toHtmlEscaped(), buttonTestHelp());
 }
 
 QMessageBox* helpAbout(QWidget* window) {

@@ -4,10 +4,13 @@
 #include "lamp_palette.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
+#include <QToolTip>
 #include <algorithm>
 #include <optional>
 
@@ -51,6 +54,7 @@ LampGrid::LampGrid(QWidget* frame) : QWidget(frame) {
     // Reached by Tab, so the keyboard can walk the lamps.
     setFocusPolicy(Qt::TabFocus);
     installLampGridAccessibility();
+    frame->installEventFilter(this);
     readerPace_.setSingleShot(true);
     readerPace_.setInterval(kReaderPaceMs);
     connect(&readerPace_, &QTimer::timeout, this, &LampGrid::tellReader);
@@ -188,23 +192,21 @@ QColor LampGrid::captionColor(int k) const {
                       : releasedLampColors(palette()).caption;
 }
 
+LampInks::LampInks(const QPalette& palette)
+    : released(releasedLampColors(palette)), pressed(pressedLampColors(palette)),
+      outline(lampOutlineColor(palette)), tried(triedMarkColor(palette)) {}
+
 void LampGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setFont(captionFont_);
-    const QColor outline = outlineColor();
-    const LampColors colors[] = {releasedLampColors(palette()), pressedLampColors(palette())};
+    const LampInks inks(palette());
     for (int k = 0; k < kLamps; ++k) {
         const QRect lamp = lampRect(k);
         const QRect captionRect = scale_.rect(captionRectTwips(k));
         if (!event->rect().intersects(lamp.united(captionRect).adjusted(-3, -3, 3, 3)))
             continue;
-        const LampColors& c = colors[pressed(k) ? 1 : 0];
-        painter.setPen(outline);
-        painter.setBrush(c.lamp);
-        painter.drawRect(lamp.adjusted(0, 0, -1, -1));
-        painter.setPen(c.caption);
-        painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, caption(k));
-        paintMarks(painter, k, lamp, c.caption);
+        paintLamp(painter, inks, lamp, {pressed(k), tried(k), bounced(k), hiddenFromGames(k)},
+                  caption(k), captionRect);
         if (k == current_ && hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
             painter.setBrush(Qt::NoBrush);
@@ -213,46 +215,74 @@ void LampGrid::paintEvent(QPaintEvent* event) {
     }
 }
 
-void LampGrid::paintMarks(QPainter& painter, int k, const QRect& lamp, const QColor& ink) const {
-    // In the caption's colour, which reads on the lamp pressed or released;
-    // small enough to leave the lamp's colour showing all around.
-    if (!tried(k) && !bounced(k) && !hiddenFromGames(k))
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal side = lamp.width() / 3.0;
-    if (tried(k)) {
-        // A folded corner, top right, above the caption.
-        const QPointF corner(lamp.right() + 0.5, lamp.top());
-        const QPointF ear[] = {corner, corner - QPointF(side, 0), corner + QPointF(0, side)};
+void LampGrid::paintLamp(QPainter& painter, const LampInks& inks, const QRect& lamp,
+                         const LampLook& look, const QString& caption, const QRect& captionRect) {
+    const LampColors& c = look.pressed ? inks.pressed : inks.released;
+    painter.setPen(inks.outline);
+    painter.setBrush(c.lamp);
+    painter.drawRect(lamp.adjusted(0, 0, -1, -1));
+    // Tried: a thick ring just inside the edge, in a colour of its own, so
+    // that the face inside still shows pressed or released. Bounced: the
+    // ring's foot is a zigzag, as the contact chattered.
+    const int ring = std::max(2, lamp.width() / 9);
+    const QRect inside = lamp.adjusted(1, 1, -1, -1);
+    if (look.tried) {
+        QPainterPath band;
+        band.addRect(inside);
+        band.addRect(inside.adjusted(ring, ring, -ring, look.bounced ? 0 : -ring));
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ink);
-        painter.drawPolygon(ear, 3);
+        painter.setBrush(inks.tried);
+        painter.drawPath(band); // odd-even fill: the band alone
     }
-    if (bounced(k)) {
-        // A zigzag along the bottom edge, below the caption's digits: the
-        // contact chattered.
-        const qreal height = lamp.height() / 8.0;
-        const qreal bottom = lamp.bottom() - lamp.height() / 12.0;
-        const qreal step = lamp.width() / 6.0;
-        QPolygonF zigzag;
-        for (int i = 0; i <= 4; ++i)
-            zigzag << QPointF(lamp.left() + step * (i + 1), bottom - (i % 2 ? height : 0));
-        painter.setPen(QPen(ink, std::max(1.0, lamp.width() / 16.0)));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPolyline(zigzag);
+    if (!caption.isEmpty()) {
+        painter.setPen(c.caption);
+        painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, caption);
     }
-    if (hiddenFromGames(k)) {
-        // Three short strokes across the lower left corner, thin enough to
-        // let the lamp's colour show between them: no game sees this button.
-        const QPointF corner(lamp.left() + 0.5, lamp.bottom() + 0.5);
-        painter.setPen(QPen(ink, std::max(1.0, lamp.width() / 24.0)));
+    if (look.hiddenFromGames) {
+        // Three short strokes across the lower left corner, inside any ring
+        // and thin enough to let the lamp's colour show between them.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal side = lamp.width() / 3.0;
+        const QPointF corner(inside.left() + (look.tried ? ring : 0) + 0.5,
+                             inside.bottom() - (look.tried ? ring : 0) + 0.5);
+        painter.setPen(QPen(c.caption, std::max(1.0, lamp.width() / 24.0)));
         for (int i = 1; i <= 3; ++i) {
             const qreal d = side * i / 3.0;
             painter.drawLine(corner - QPointF(0, d), corner + QPointF(d, 0));
         }
+        painter.restore();
     }
-    painter.restore();
+    if (look.tried && look.bounced) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal foot = inside.top() + inside.height() - ring / 2.0;
+        const qreal rise = lamp.height() / 8.0;
+        const qreal step = inside.width() / 6.0;
+        QPolygonF zigzag;
+        for (int i = 0; i <= 6; ++i)
+            zigzag << QPointF(inside.left() + step * i, foot - (i % 2 ? rise : 0));
+        painter.setPen(QPen(inks.tried, ring, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(zigzag);
+        painter.restore();
+    }
+}
+
+bool LampGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != parentWidget() || event->type() != QEvent::ToolTip || !lampToolTip)
+        return QWidget::eventFilter(watched, event);
+    const QPoint at = mapFrom(parentWidget(), static_cast<QHelpEvent*>(event)->pos());
+    for (int k = 0; k < kLamps; ++k) {
+        const QRect lamp = lampRect(k).united(scale_.rect(captionRectTwips(k)));
+        if (lamp.contains(at)) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), lampToolTip(k), this,
+                               lamp);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return true;
 }
 
 void LampGrid::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lamp_geometry.h"
+#include "lamp_palette.h"
 #include "twips.h"
 
 #include <QColor>
@@ -12,10 +13,28 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QPainter;
 
 namespace kestro {
+
+// What a lamp shows: its button held or not, and the button test's marks.
+struct LampLook {
+    bool pressed = false;
+    bool tried = false;
+    bool bounced = false;
+    bool hiddenFromGames = false;
+};
+
+// The colours every lamp is painted with on one palette.
+struct LampInks {
+    explicit LampInks(const QPalette& palette);
+    LampColors released;
+    LampColors pressed;
+    QColor outline;
+    QColor tried;
+};
 
 class LampGrid : public QWidget {
     Q_OBJECT
@@ -47,6 +66,14 @@ public:
     static QString caption(int k) { return QString::number(k + 1); }
     // How many times a lamp was painted, changed or not: what a repaint costs.
     int lampsPainted() const { return lampsPainted_; }
+    // A lamp's face, outline and marks, with its caption where one is given:
+    // the grid's lamps and the legend's samples alike.
+    static void paintLamp(QPainter& painter, const LampInks& inks, const QRect& lamp,
+                          const LampLook& look, const QString& caption = {},
+                          const QRect& captionRect = {});
+
+    // The text of the tooltip of lamp k, asked when the pointer rests on it.
+    std::function<QString(int k)> lampToolTip;
 
     const GridSpacing& spacing() const { return spacing_; }
     QRectF lampRectTwips(int k) const;
@@ -59,6 +86,9 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The frame below the grid takes the pointer's events: its tooltips are
+    // the lamps'.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -69,7 +99,6 @@ private:
     // Tells a listening screen reader the state of the lamp under the
     // keyboard, when it differs from what the reader last heard.
     void tellReader();
-    void paintMarks(QPainter& painter, int k, const QRect& lamp, const QColor& ink) const;
     const LampPlace& place(int k) const { return places_[static_cast<std::size_t>(k)]; }
 
     TwipScale scale_;

@@ -12,6 +12,9 @@ const QColor kPressedLamp(0xFF, 0x00, 0x00);
 const QColor kPressedCaption(0x00, 0x00, 0x00);
 const QColor kReleasedCaption(0x40, 0x40, 0x40);
 const QColor kLampOutline(0x40, 0x40, 0x40);
+// Navy on a light face, yellow on a dark one: both stand out on red too.
+const QColor kTriedOnLight(0x00, 0x20, 0x80);
+const QColor kTriedOnDark(0xFF, 0xFF, 0x00);
 
 // x^2.4 for x in [0, 1]: the y in [0, 1] with y^5 = x^12, by bisection.
 constexpr double powTwelveFifths(double x) {
@@ -104,6 +107,11 @@ QColor lampOutlineColor(const QPalette& palette) {
     return firstWithContrast(
         kBoundaryContrast, {palette.color(QPalette::Window), palette.color(QPalette::Button)},
         {kLampOutline, themedEdge(palette), palette.color(QPalette::WindowText)});
+}
+
+QColor triedMarkColor(const QPalette& palette) {
+    return firstWithContrast(kBoundaryContrast, {palette.color(QPalette::Button), kPressedLamp},
+                             {kTriedOnLight, kTriedOnDark});
 }
 
 QColor checkBoxOutlineColor(const QPalette& palette) {

@@ -31,6 +31,9 @@ LampColors pressedLampColors(const QPalette& palette);
 // A lamp's outline, seen against the frame behind the lamps and against an
 // unlit lamp's face.
 QColor lampOutlineColor(const QPalette& palette);
+// The ring inside a tried lamp's edge: seen against the lamp's face pressed
+// and released, on a light theme and a dark one.
+QColor triedMarkColor(const QPalette& palette);
 // A check box's outline, against the window and the box's own face.
 QColor checkBoxOutlineColor(const QPalette& palette);
 

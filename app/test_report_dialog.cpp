@@ -1,10 +1,12 @@
 #include "test_report_dialog.h"
 
 #include "config/button_test.h"
-#include "config/button_test_report.h"
+#include "config/button_test_verdicts.h"
 #include "config/file_replace.h"
 #include "config/setting_items.h"
+#include "shown_text.h"
 
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -60,11 +62,27 @@ void setCount(FigureItem& item, std::uint64_t count) {
 
 void setLength(FigureItem& item, const ButtonFigures& figures, PressLength length) {
     if (figures.measured == 0) {
-        item.set(QString(), -1);
+        // The note says why, where a press was made.
+        item.set(figures.presses > 0 ? TestReportDialog::tr("unknown") : QString(), -1);
         return;
     }
     item.set(QString::fromStdString(millisecondsText(length, 1)),
              std::chrono::duration<double, std::milli>(length).count());
+}
+
+// Blank for an encoder that drives nothing: it takes no steps.
+void setSteps(FigureItem& item, const EncoderFigures& encoder, std::uint32_t steps) {
+    if (encoder.mode > 0)
+        setCount(item, steps);
+    else
+        item.set(QString(), -1);
+}
+
+QString localTime(std::chrono::system_clock::time_point time, const QString& format) {
+    return QDateTime::fromMSecsSinceEpoch(
+               std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch())
+                   .count())
+        .toString(format);
 }
 
 // Refilling a sorted table moves rows under the cells being set: the sort
@@ -85,45 +103,59 @@ private:
 
 } // namespace
 
-TestReportDialog::TestReportDialog(const ButtonTest& test, QWidget* parent)
-    : QDialog(parent), test_(test) {
+TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedBoard()> board,
+                                   QWidget* parent)
+    : QDialog(parent), test_(test), board_(std::move(board)) {
     setObjectName(QStringLiteral("TestReport"));
     setWindowTitle(tr("Test Report"));
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("TestBoard"));
+    heading_->setWordWrap(true);
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
+    verdicts_ = new QLabel(this);
+    verdicts_->setObjectName(QStringLiteral("TestVerdicts"));
+    verdicts_->setWordWrap(true);
+    verdicts_->setTextFormat(Qt::RichText);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("TestSummary"));
-    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    buttons_ = table(this, QStringLiteral("Buttons"), kTestedButtons,
-                     {QStringLiteral("Button"), QStringLiteral("Tried"), QStringLiteral("Presses"),
-                      QStringLiteral("Shortest (ms)"), QStringLiteral("Longest (ms)"),
-                      QStringLiteral("Bounces")});
-    encoders_ =
-        table(this, QStringLiteral("Encoders"), kEncoders,
-              {QStringLiteral("Encoder"), QStringLiteral("Buttons"), QStringLiteral("Mode"),
-               QStringLiteral("Steps, first button"), QStringLiteral("Steps, second button")});
+    for (QLabel* label : {heading_, verdicts_, summary_})
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    tables_ = new QWidget(this);
+    buttons_ = table(tables_, QStringLiteral("Buttons"), kTestedButtons,
+                     {tr("Button"), tr("Tried"), tr("Presses"), tr("Shortest (ms)"),
+                      tr("Longest (ms)"), tr("Bounces"), tr("Note")});
+    encoders_ = table(tables_, QStringLiteral("Encoders"), kEncoders,
+                      {tr("Encoder"), tr("Buttons"), tr("Mode"), tr("Steps, first button"),
+                       tr("Steps, second button"), tr("Against the turn")});
     saved_ = new QLabel(this);
     saved_->setObjectName(QStringLiteral("TestReportSaved"));
     saved_->setWordWrap(true);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* save =
-        box->addButton(QStringLiteral("Save CSV\u2026"), QDialogButtonBox::ActionRole);
-    save->setObjectName(QStringLiteral("SaveCsv"));
-    save->setAccessibleName(QStringLiteral("Save CSV"));
-    connect(save, &QPushButton::clicked, this, &TestReportDialog::askAndSave);
+    save_ = box->addButton(tr("Save CSV\u2026"), QDialogButtonBox::ActionRole);
+    save_->setObjectName(QStringLiteral("SaveCsv"));
+    save_->setAccessibleName(tr("Save CSV"));
+    connect(save_, &QPushButton::clicked, this, &TestReportDialog::askAndSave);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* tables = new QVBoxLayout(tables_);
+    tables->setContentsMargins(0, 0, 0, 0);
+    tables->addWidget(new QLabel(tr("Buttons"), tables_));
+    tables->addWidget(buttons_, 3);
+    tables->addWidget(new QLabel(tr("Encoders"), tables_));
+    tables->addWidget(encoders_, 2);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(verdicts_);
     layout->addWidget(summary_);
-    layout->addWidget(new QLabel(QStringLiteral("Buttons"), this));
-    layout->addWidget(buttons_, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Encoders"), this));
-    layout->addWidget(encoders_, 2);
+    layout->addWidget(tables_, 1);
     layout->addWidget(saved_);
     layout->addWidget(box);
 
-    askFileName = [this] {
-        return QFileDialog::getSaveFileName(this, tr("Save Test Report"),
-                                            QStringLiteral("button-test.csv"),
-                                            QStringLiteral("CSV files (*.csv)"));
+    askFileName = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, tr("Save Test Report"), proposed,
+                                            tr("CSV files (*.csv)"));
     };
     refresher_.setInterval(kRefreshMs);
     connect(&refresher_, &QTimer::timeout, this, &TestReportDialog::refresh);
@@ -133,7 +165,7 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, QWidget* parent)
         view->sortByColumn(0, Qt::AscendingOrder);
         view->resizeColumnsToContents();
     }
-    resize(640, 720);
+    resize(720, 760);
 }
 
 void TestReportDialog::showEvent(QShowEvent* event) {
@@ -148,12 +180,53 @@ void TestReportDialog::hideEvent(QHideEvent* event) {
 }
 
 void TestReportDialog::refresh() {
-    if (test_.revision() == shownRevision_)
+    // A board that streams unchanged reports moves their count alone: the
+    // tally line follows it, the tables stay as they are.
+    if (test_.reports() != shownReports_ || test_.revision() != shownRevision_) {
+        shownReports_ = test_.reports();
+        summary_->setText(QString::fromStdString(buttonTestTally(test_)));
+    }
+    if (test_.revision() == shownRevision_ && board_().serial == shownSerial_)
         return;
     shownRevision_ = test_.revision();
-    summary_->setText(QString::fromStdString(buttonTestTally(test_)));
+    showBoard();
+    fillVerdicts();
     fillButtons();
     fillEncoders();
+}
+
+void TestReportDialog::showBoard() {
+    const TestedBoard board = board_();
+    shownSerial_ = board.serial;
+    const bool none = board.serial.empty();
+    tables_->setVisible(!none);
+    verdicts_->setVisible(!none);
+    summary_->setVisible(!none);
+    save_->setEnabled(!none);
+    if (none) {
+        setWindowTitle(tr("Test Report"));
+        heading_->setText(tr("Nothing to test yet: no board is open. Plug in a Kestro board, "
+                             "then press its buttons and turn its encoders; what they do "
+                             "shows here."));
+        return;
+    }
+    const QString serial = QString::fromStdString(board.serial);
+    const QString version = QString::fromStdString(board.version);
+    const QString began = localTime(test_.began(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    setWindowTitle(version.isEmpty()
+                       ? tr("Test Report: %1, %2").arg(serial, began)
+                       : tr("Test Report: %1, version %2, %3").arg(serial, version, began));
+    heading_->setText(
+        version.isEmpty()
+            ? tr("Board %1, tested since %2.").arg(serial, began)
+            : tr("Board %1, version %2, tested since %3.").arg(serial, version, began));
+}
+
+void TestReportDialog::fillVerdicts() {
+    QString text;
+    for (const Verdict& verdict : wiringVerdicts(test_))
+        text += QStringLiteral("<p>%1</p>").arg(shown(verdict.text).toHtmlEscaped());
+    verdicts_->setText(text);
 }
 
 void TestReportDialog::fillButtons() {
@@ -164,16 +237,18 @@ void TestReportDialog::fillButtons() {
         const int button = b >= 1 ? b : row + 1;
         const ButtonFigures& f = test_.button(button);
         cell(buttons_, row, 0).set(QStringLiteral("B%1").arg(button), button);
-        cell(buttons_, row, 1)
-            .set(f.tried ? QStringLiteral("yes") : QStringLiteral("no"), f.tried ? 1 : 0);
+        cell(buttons_, row, 1).set(f.tried ? tr("yes") : tr("no"), f.tried ? 1 : 0);
         setCount(cell(buttons_, row, 2), f.presses);
         setLength(cell(buttons_, row, 3), f, f.shortest);
         setLength(cell(buttons_, row, 4), f, f.longest);
         // An encoder's pulses are not judged as bounces.
         if (test_.drivenByEncoder(button))
-            cell(buttons_, row, 5).set(QStringLiteral("encoder"), -1);
+            cell(buttons_, row, 5).set(tr("encoder"), -1);
         else
             setCount(cell(buttons_, row, 5), f.bounces);
+        const UserText why = lengthUnknownText(test_, button);
+        const QString note = why.empty() ? QString() : tr("Length unknown: %1.").arg(shown(why));
+        cell(buttons_, row, 6).set(note, why.empty() ? 0 : 1);
     }
 }
 
@@ -186,15 +261,16 @@ void TestReportDialog::fillEncoders() {
         cell(encoders_, row, 0).set(QString::number(n), n);
         cell(encoders_, row, 1).set(QString::fromStdString(encoderButtons(n)), n);
         const QString mode = QString::fromStdString(encoderModeText(figures));
-        cell(encoders_, row, 2)
-            .set(mode.isEmpty() ? QStringLiteral("unknown") : mode, figures.mode);
-        setCount(cell(encoders_, row, 3), figures.steps[0]);
-        setCount(cell(encoders_, row, 4), figures.steps[1]);
+        cell(encoders_, row, 2).set(mode.isEmpty() ? tr("unknown") : mode, figures.mode);
+        setSteps(cell(encoders_, row, 3), figures, figures.steps[0]);
+        setSteps(cell(encoders_, row, 4), figures, figures.steps[1]);
+        setSteps(cell(encoders_, row, 5), figures, figures.against);
     }
 }
 
 void TestReportDialog::askAndSave() {
-    const QString path = askFileName();
+    const QString path = askFileName(QString::fromStdString(testCsvFileName(
+        board_().serial, QDate::currentDate().toString(Qt::ISODate).toStdString())));
     if (!path.isEmpty())
         saveCsv(path);
 }
@@ -202,10 +278,10 @@ void TestReportDialog::askAndSave() {
 bool TestReportDialog::saveCsv(const QString& path) {
     // As the settings files are saved: whole or not at all, a link refused.
     const auto failed =
-        replaceFile(std::filesystem::path(path.toStdU16String()), buttonTestCsv(test_));
-    saved_->setText(
-        failed ? QStringLiteral("Could not save %1: %2.").arg(path, QString::fromStdString(*failed))
-               : QStringLiteral("Saved to %1.").arg(path));
+        replaceFile(std::filesystem::path(path.toStdU16String()),
+                    buttonTestCsv(test_, board_(), std::chrono::system_clock::now()));
+    saved_->setText(failed ? tr("Could not save %1: %2.").arg(path, QString::fromStdString(*failed))
+                           : tr("Saved to %1.").arg(path));
     return !failed;
 }
 

@@ -1,15 +1,20 @@
-// The button test's report: a sortable table of the 128 buttons and one of
-// the 16 encoders with their figures, kept up to date while it is open, and
-// saved as CSV on request.
+// The button test's report: the board and when the test began, the verdicts
+// on its wiring, a sortable table of the 128 buttons and one of the 16
+// encoders with their figures, kept up to date while it is open, and saved
+// as CSV on request.
 #pragma once
+
+#include "config/button_test_report.h"
 
 #include <QDialog>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace kestro {
@@ -19,7 +24,8 @@ class ButtonTest;
 class TestReportDialog final : public QDialog {
     Q_OBJECT
 public:
-    TestReportDialog(const ButtonTest& test, QWidget* parent);
+    // board names the board the test belongs to, asked at every refresh.
+    TestReportDialog(const ButtonTest& test, std::function<TestedBoard()> board, QWidget* parent);
 
     // Fills the tables again where the test has moved on since.
     void refresh();
@@ -29,25 +35,35 @@ public:
     QTableWidget& buttonTable() { return *buttons_; }
     QTableWidget& encoderTable() { return *encoders_; }
 
-    // Where Save CSV… asks for the file; tests answer instead.
-    std::function<QString()> askFileName;
+    // Where Save CSV… asks for the file, given the name it proposes; tests
+    // answer instead.
+    std::function<QString(const QString& proposed)> askFileName;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void showBoard();
+    void fillVerdicts();
     void fillButtons();
     void fillEncoders();
     void askAndSave();
 
     const ButtonTest& test_;
+    std::function<TestedBoard()> board_;
+    QLabel* heading_ = nullptr;
+    QLabel* verdicts_ = nullptr;
     QLabel* summary_ = nullptr;
+    QWidget* tables_ = nullptr;
+    QPushButton* save_ = nullptr;
     QLabel* saved_ = nullptr;
     QTableWidget* buttons_ = nullptr;
     QTableWidget* encoders_ = nullptr;
     QTimer refresher_;
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
+    std::uint64_t shownReports_ = ~std::uint64_t{0};
+    std::string shownSerial_ = "\n"; // no serial ever holds one
 };
 
 } // namespace kestro

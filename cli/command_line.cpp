@@ -114,13 +114,15 @@ interrupted (Ctrl-C) or, with --seconds, for N seconds. The first report
 prints the buttons held at start; reports the system dropped unread are
 said ("lost: 3 reports"). With --json, one object a line, whose "type" says
 what it is. Sends nothing to the board.
---summary prints the button test's tally at the end: per button its
-presses, shortest and longest press and bounces; per encoder its steps
-each way; the buttons not tried. A bounce is a press within 10 ms of the
-same button's release, or one shorter than 5 ms, on a button that no
-encoder drives; to know which encoders drive their buttons, --summary
-first reads the settings (the one request show sends). With --json the
-tally is one last object of type "summary".
+--summary prints the button test's tally at the end: its verdicts on the
+wiring (buttons never pressed alone, encoder steps against the turn, pulses
+too short for a game, bounces, or no fault); per button its presses,
+shortest and longest press and bounces; per encoder its steps each way;
+the buttons not tried. A bounce is a press within 10 ms of the same
+button's release, or one shorter than 5 ms, on a button that no encoder
+drives; to know which encoders drive their buttons, --summary first reads
+the settings (the one request show sends). With --json the tally is one
+last object of type "summary".
 Exit status 9 when the board is lost (after the tally, with --summary).)",
      kSerial | kJson | kSeconds | kSummary},
     {Command::Backup, "backup", "save identity and settings as JSON",
@@ -297,7 +299,7 @@ private:
                 ->check(positiveSeconds());
         if (entry.options & kSummary)
             command->add_flag("--summary", invocation_.summary,
-                              "the button test's tally at the end");
+                              "the button test's tally and verdicts at the end");
         if (entry.options & kDryRun)
             command->add_flag("--dry-run", invocation_.dryRun,
                               "print what would be written, write nothing");

@@ -3,6 +3,7 @@
 #include "cli/json_output.h"
 #include "cli/table.h"
 #include "config/button_test_report.h"
+#include "config/button_test_verdicts.h"
 #include "config/setting_items.h"
 
 #include <chrono>
@@ -44,12 +45,18 @@ std::string untried(const ButtonTest& test) {
     return text;
 }
 
-std::string lengthCell(const ButtonFigures& figures, PressLength length) {
-    return figures.measured > 0 ? millisecondsText(length, 1) + " ms" : "-";
+// A length, or why there is none in the shortest's cell.
+std::string lengthCell(const ButtonTest& test, int b, PressLength length, bool shortest) {
+    if (test.button(b).measured > 0)
+        return millisecondsText(length, 1) + " ms";
+    const std::string why = english(lengthUnknownText(test, b));
+    return shortest && !why.empty() ? why : "-";
 }
 
 void printText(const ButtonTest& test, double seconds, std::ostream& out) {
     out << "Summary of " << secondsText(seconds) << " s: " << buttonTestTally(test) << "\n";
+    for (const Verdict& verdict : wiringVerdicts(test))
+        out << english(verdict.text) << "\n";
     if (!modesKnown(test))
         out << "Encoder modes unknown: bounces are counted on every button.\n";
     std::vector<Row> buttons = {{"button", "presses", "shortest", "longest", "bounces"}};
@@ -57,19 +64,21 @@ void printText(const ButtonTest& test, double seconds, std::ostream& out) {
         const ButtonFigures& f = test.button(b);
         if (f.tried)
             buttons.push_back({"B" + std::to_string(b), std::to_string(f.presses),
-                               lengthCell(f, f.shortest), lengthCell(f, f.longest),
+                               lengthCell(test, b, f.shortest, true),
+                               lengthCell(test, b, f.longest, false),
                                test.drivenByEncoder(b) ? "encoder" : std::to_string(f.bounces)});
     }
     if (buttons.size() > 1)
         printTable(buttons, out);
-    std::vector<Row> encoders = {{"encoder", "mode", "steps"}};
+    std::vector<Row> encoders = {{"encoder", "mode", "steps", "against"}};
     for (int n = 1; n <= kEncoders; ++n) {
         const EncoderFigures& e = test.encoder(n);
         if (e.mode > 0)
             encoders.push_back({"encoder" + std::to_string(n), encoderModeText(e),
                                 "B" + std::to_string(2 * n - 1) + " " + std::to_string(e.steps[0]) +
                                     "  B" + std::to_string(2 * n) + " " +
-                                    std::to_string(e.steps[1])});
+                                    std::to_string(e.steps[1]),
+                                std::to_string(e.against)});
     }
     if (encoders.size() > 1)
         printTable(encoders, out);
@@ -87,22 +96,33 @@ void printJson(const ButtonTest& test, double seconds, std::ostream& out) {
     Json buttons = Json::array();
     for (int b = 1; b <= kTestedButtons; ++b) {
         const ButtonFigures& f = test.button(b);
+        const std::string why = english(lengthUnknownText(test, b));
         buttons.push_back({{"button", b},
                            {"tried", f.tried},
                            {"presses", f.presses},
                            {"shortest_ms", milliseconds(f, f.shortest)},
                            {"longest_ms", milliseconds(f, f.longest)},
+                           {"length_unknown", why.empty() ? Json() : Json(why)},
                            {"bounces", f.bounces},
                            {"encoder", test.drivenByEncoder(b) ? Json((b + 1) / 2) : Json()}});
     }
     Json encoders = Json::array();
     for (int n = 1; n <= kEncoders; ++n) {
         const EncoderFigures& e = test.encoder(n);
+        // An encoder that is off drives nothing: it has no steps.
+        const bool on = e.mode > 0;
         encoders.push_back({{"encoder", n},
                             {"buttons", {2 * n - 1, 2 * n}},
                             {"mode", e.mode >= 0 ? Json(encoderModeText(e)) : Json()},
-                            {"steps", {e.steps[0], e.steps[1]}}});
+                            {"steps", on ? Json{e.steps[0], e.steps[1]} : Json()},
+                            {"against", on ? Json(e.against) : Json()}});
     }
+    Json verdicts = Json::array();
+    for (const Verdict& verdict : wiringVerdicts(test))
+        verdicts.push_back({{"kind", verdictName(verdict.kind)},
+                            {"buttons", verdict.buttons},
+                            {"encoders", verdict.encoders},
+                            {"text", english(verdict.text)}});
     printJsonLine({{"type", "summary"},
                    {"time", thousandths(seconds)},
                    {"reports", test.reports()},
@@ -110,6 +130,7 @@ void printJson(const ButtonTest& test, double seconds, std::ostream& out) {
                    {"tried", test.tried()},
                    {"presses", test.presses()},
                    {"bounces", test.bounces()},
+                   {"verdicts", verdicts},
                    {"buttons", buttons},
                    {"encoders", encoders}},
                   out);

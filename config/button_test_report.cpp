@@ -1,9 +1,11 @@
 #include "config/button_test_report.h"
 
+#include "config/button_test_verdicts.h"
 #include "config/setting_items.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -11,16 +13,30 @@ namespace kestro {
 
 namespace {
 
-// No cell holds a comma, a quote or a line break: none needs quoting.
+// A cell that holds a comma, a quote or a line break is quoted, its quotes
+// doubled.
+std::string quoted(const std::string& cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string::npos)
+        return cell;
+    std::string text = "\"";
+    for (const char c : cell)
+        text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + '"';
+}
+
 std::string join(std::initializer_list<std::string> cells) {
     std::string line;
     bool first = true;
     for (const std::string& cell : cells) {
         if (!std::exchange(first, false))
             line += ',';
-        line += cell;
+        line += quoted(cell);
     }
     return line + "\r\n";
+}
+
+std::string number(std::uint64_t figure) {
+    return std::to_string(figure);
 }
 
 std::string counted(std::uint64_t count, const char* one, const char* many) {
@@ -34,6 +50,13 @@ std::string triedText(const ButtonTest& test) {
 
 std::string measured(const ButtonFigures& figures, PressLength length) {
     return figures.measured > 0 ? millisecondsText(length, 3) : "";
+}
+
+std::string buttonNames(const std::vector<int>& buttons) {
+    std::string text;
+    for (const int b : buttons)
+        text += (text.empty() ? "B" : " B") + std::to_string(b);
+    return text;
 }
 
 } // namespace
@@ -76,27 +99,150 @@ std::string encoderModeText(const EncoderFigures& encoder) {
     return encoder.mode >= 0 ? encoderModeItem(encoder.mode) : "";
 }
 
-std::string buttonTestCsv(const ButtonTest& test) {
+UserText lengthUnknownText(const ButtonTest& test, int b) {
+    const ButtonFigures& f = test.button(b);
+    if (f.presses == 0 || f.measured > 0)
+        return {};
+    switch (f.unknown) {
+    case LengthUnknown::HeldAtStart:
+        return KESTRO_TEXT("ButtonTest", "held when the test began");
+    case LengthUnknown::ReportsLost:
+        return KESTRO_TEXT("ButtonTest", "reports were lost");
+    case LengthUnknown::BoardAway:
+        return KESTRO_TEXT("ButtonTest", "the board was unplugged");
+    case LengthUnknown::Known:
+        break;
+    }
+    return test.held(b) ? KESTRO_TEXT("ButtonTest", "still held") : UserText{};
+}
+
+std::string utcTimeText(std::chrono::system_clock::time_point time) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+    const auto day = std::chrono::floor<std::chrono::days>(seconds);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss clock(seconds - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
+}
+
+std::string buttonTestCsv(const ButtonTest& test, const TestedBoard& board,
+                          std::chrono::system_clock::time_point saved) {
     std::string csv =
-        join({"kind", "number", "buttons", "mode", "tried", "presses", "shortest_ms", "longest_ms",
-              "bounces", "steps_first", "steps_second", "reports", "lost_reports"});
-    csv += join({"total", "", "", "", std::to_string(test.tried()), std::to_string(test.presses()),
-                 "", "", std::to_string(test.bounces()), "", "", std::to_string(test.reports()),
-                 std::to_string(test.lost())});
+        join({"kind",        "number",       "buttons",       "mode",           "tried",
+              "presses",     "shortest_ms",  "longest_ms",    "length_unknown", "bounces",
+              "steps_first", "steps_second", "steps_against", "reports",        "lost_reports",
+              "board",       "version",      "begun",         "saved",          "verdict",
+              "text"});
+    csv += join({"total",
+                 "",
+                 "",
+                 "",
+                 number(test.tried()),
+                 number(test.presses()),
+                 "",
+                 "",
+                 "",
+                 number(test.bounces()),
+                 "",
+                 "",
+                 "",
+                 number(test.reports()),
+                 number(test.lost()),
+                 board.serial,
+                 board.version,
+                 utcTimeText(test.began()),
+                 utcTimeText(saved),
+                 "",
+                 ""});
+    int n = 0;
+    for (const Verdict& verdict : wiringVerdicts(test))
+        csv += join({"verdict",
+                     number(++n),
+                     buttonNames(verdict.buttons),
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     verdictName(verdict.kind),
+                     english(verdict.text)});
     for (int b = 1; b <= kTestedButtons; ++b) {
         const ButtonFigures& f = test.button(b);
-        const int n = (b + 1) / 2;
-        csv += join({"button", std::to_string(b), "B" + std::to_string(b),
-                     test.drivenByEncoder(b) ? encoderModeText(test.encoder(n)) : "",
-                     f.tried ? "1" : "0", std::to_string(f.presses), measured(f, f.shortest),
-                     measured(f, f.longest), std::to_string(f.bounces), "", "", "", ""});
+        const int e = (b + 1) / 2;
+        csv += join({"button",
+                     number(b),
+                     "B" + number(b),
+                     test.drivenByEncoder(b) ? encoderModeText(test.encoder(e)) : "",
+                     f.tried ? "1" : "0",
+                     number(f.presses),
+                     measured(f, f.shortest),
+                     measured(f, f.longest),
+                     english(lengthUnknownText(test, b)),
+                     number(f.bounces),
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     ""});
     }
-    for (int n = 1; n <= kEncoders; ++n) {
-        const EncoderFigures& e = test.encoder(n);
-        csv += join({"encoder", std::to_string(n), encoderButtons(n), encoderModeText(e), "", "",
-                     "", "", "", std::to_string(e.steps[0]), std::to_string(e.steps[1]), "", ""});
+    for (int e = 1; e <= kEncoders; ++e) {
+        const EncoderFigures& f = test.encoder(e);
+        // An encoder that is off drives nothing: it has no steps to show.
+        const bool on = f.mode > 0;
+        csv += join({"encoder",
+                     number(e),
+                     encoderButtons(e),
+                     encoderModeText(f),
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     on ? number(f.steps[0]) : "",
+                     on ? number(f.steps[1]) : "",
+                     on ? number(f.against) : "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     ""});
     }
     return csv;
+}
+
+std::string testCsvFileName(const std::string& serial, std::string_view date) {
+    std::string name = serial.empty() ? std::string("kestro") : serial;
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 ||
+            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+    return name + "-test-" + std::string(date) + ".csv";
 }
 
 } // namespace kestro

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "config/button_test.h"
+#include "config/user_text.h"
 
+#include <chrono>
 #include <string>
+#include <string_view>
 
 namespace kestro {
 
@@ -23,7 +26,27 @@ std::string millisecondsText(PressLength length, int decimals);
 // "1:2", "off", or "" while the mode is unknown.
 std::string encoderModeText(const EncoderFigures& encoder);
 
-// One header, one total row, one row per button and one per encoder.
-std::string buttonTestCsv(const ButtonTest& test);
+// Why button b's presses have no length, where none has one: "held when
+// the test began", "still held" and the like; empty otherwise.
+UserText lengthUnknownText(const ButtonTest& test, int b);
+
+// The board a test belongs to, its serial number and version in UTF-8; no
+// serial while no board was tested.
+struct TestedBoard {
+    std::string serial;
+    std::string version;
+};
+
+// "2026-05-04T12:02:11Z": a time that reads the same in every time zone.
+std::string utcTimeText(std::chrono::system_clock::time_point time);
+
+// One header, one total row naming the board and the times, one row per
+// verdict, then one per button and one per encoder.
+std::string buttonTestCsv(const ButtonTest& test, const TestedBoard& board,
+                          std::chrono::system_clock::time_point saved);
+
+// "KD-0002-test-2026-05-04.csv", with what no file system takes in a name
+// written as "_".
+std::string testCsvFileName(const std::string& serial, std::string_view date);
 
 } // namespace kestro

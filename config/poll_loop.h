@@ -63,6 +63,8 @@ public:
     void devicesChanged();
 
     const ButtonTest& buttonTest() const { return test_; }
+    // The serial number of the board the test belongs to; empty before one.
+    const std::string& testedSerial() const { return testedSerial_; }
     // Clears the tried and bounce marks and every count of the test.
     void resetButtonTest();
 

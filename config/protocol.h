@@ -36,6 +36,11 @@ inline constexpr std::size_t kMinFeatureLength = 4;
 inline constexpr std::size_t kGeneralBlockLength = 17;
 inline constexpr std::size_t kEncoderBlockLength = 33;
 
+// The length of an encoder's pulse that pulse width item `index` names.
+constexpr int pulseWidthMs(int index) {
+    return 8 * (index + 1);
+}
+
 constexpr std::uint8_t encoderModeAddress(int n) {
     return static_cast<std::uint8_t>(ADDR_ENCODER_MODE + 2 * (n - 1));
 }

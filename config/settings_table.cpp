@@ -19,7 +19,7 @@ std::vector<SettingValue> same(std::initializer_list<const char*> words) {
 std::vector<SettingValue> pulseWidths() {
     std::vector<SettingValue> values;
     for (int i = 0; i < kPulseWidthItems; ++i) {
-        const std::string ms = std::to_string((i + 1) * 8);
+        const std::string ms = std::to_string(pulseWidthMs(i));
         values.push_back({ms + "ms", ms + " ms"});
     }
     return values;

@@ -1,14 +1,15 @@
 #include "sim/demo_boards.h"
 
+#include "sim/sim_firmware.h"
 #include "windows/joystick_name.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace kestro::sim {
 
 namespace {
 constexpr int kButtons = 128;
-constexpr int kButtonBytes = 16;
 constexpr std::size_t kReportLength = 17;
 // A board that is not the open one is not read: its reports would pile up
 // without end.
@@ -18,6 +19,8 @@ constexpr std::uint16_t kNewestVersion = 0x0103;
 constexpr std::uint16_t kOlderVersion = 0x0101;
 // The window's poll interval: every tick sees every lamp change.
 constexpr std::chrono::milliseconds kEveryLampStep{50};
+// A hand pressing switch after switch.
+constexpr int kHandPace = 450;
 
 // The demo boards are joysticks of 128 buttons as this system would show
 // them: on Linux with the 80 key codes of Debian 12's kernel; on Windows
@@ -43,23 +46,60 @@ GameView demoGames(const Board& board, bool older) {
     return view;
 }
 
-void press(std::vector<std::uint8_t>& report, int button) {
-    report[1 + static_cast<std::size_t>(button / 8)] |=
-        static_cast<std::uint8_t>(1u << (button % 8));
+// The switch a hand presses: a bounce is a press of 2 ms and a gap of 3 ms
+// before the press itself; a shorted switch closes its partner too.
+void touch(std::vector<DemoTouch>& touches, int at, int button, int length) {
+    constexpr int kBouncing = 37;
+    constexpr std::array<int, 2> kShorted = {20, 28};
+    if (button == kBouncing) {
+        touches.push_back({at, button, 2});
+        touches.push_back({at + 5, button, length - 5});
+        return;
+    }
+    touches.push_back({at, button, length});
+    if (button == kShorted[0] || button == kShorted[1])
+        touches.push_back({at, button == kShorted[0] ? kShorted[1] : kShorted[0], length});
+}
+
+// Steps of encoder n every 110 ms from `at`; the steps numbered in
+// `against` go the other way.
+void turn(std::vector<DemoTouch>& touches, int at, int n, bool clockwise, int steps,
+          std::initializer_list<int> against = {}) {
+    for (int s = 1; s <= steps; ++s) {
+        const bool back = std::find(against.begin(), against.end(), s) != against.end();
+        touches.push_back({at + 110 * s, 2 * n - (clockwise != back ? 1 : 0), 0});
+    }
 }
 } // namespace
 
-std::vector<std::uint8_t> runningLight(int step) {
-    std::vector<std::uint8_t> report(kReportLength, 0);
-    for (int tail = 0; tail < 3; ++tail)
-        press(report, (step + tail) % kButtons);
-    return report;
+std::vector<DemoTouch> faultyPanel() {
+    std::vector<DemoTouch> touches;
+    // First the faults, so that a newcomer meets every verdict early: the
+    // shorted pair three times, the bouncing switch twice.
+    int at = 800;
+    for (const int button : {20, 37, 28, 37, 20})
+        touch(touches, (at += kHandPace), button, 180);
+    // Then the switches B17 … B96 one by one; a few, and B97 … B128, are
+    // left for the newcomer to try.
+    for (int button = 17; button <= 96; ++button)
+        if (button != 41 && button != 58 && button != 77 && button != 90)
+            touch(touches, (at += kHandPace), button, 120 + (button * 53) % 150);
+    // Encoders, a few milliseconds off the hand's beat: encoder 2 turned
+    // cleanly, encoder 5 one way and back, stepping against its turn.
+    turn(touches, 14007, 2, true, 10);
+    turn(touches, 17013, 5, true, 16, {7, 12});
+    turn(touches, 36011, 5, false, 12, {5});
+    return touches;
 }
 
-std::vector<std::uint8_t> fallingRow(int step) {
-    std::vector<std::uint8_t> report(kReportLength, 0);
-    report[1 + static_cast<std::size_t>(step % kButtonBytes)] = 0xFF;
-    return report;
+std::vector<DemoTouch> cleanPanel() {
+    std::vector<DemoTouch> touches;
+    // B33 … B128, the last let go before the board leaves at 55 s.
+    for (int button = 33; button <= kButtons; ++button)
+        touch(touches, 1000 + 550 * (button - 33), button, 150 + (button * 37) % 150);
+    turn(touches, 20011, 3, true, 12);
+    turn(touches, 23011, 3, false, 12);
+    return touches;
 }
 
 std::vector<std::uint8_t> everyLamp(int step) {
@@ -71,19 +111,86 @@ std::vector<std::uint8_t> everyLamp(int step) {
 
 const std::array<DemoBoard, 2>& demoBoards() {
     static const std::array<DemoBoard, 2> boards{{
-        {u"KD-0001", kOlderVersion, fallingRow, true},
-        {u"KD-0002", kNewestVersion, runningLight, false},
+        {u"KD-0001", kOlderVersion, cleanPanel, true},
+        {u"KD-0002", kNewestVersion, faultyPanel, false},
     }};
     return boards;
 }
 
-DemoBoards::DemoBoards(SimPlatform& sim) : sim_(sim) {
+DemoBoards::DemoBoards(SimPlatform& sim) : sim_(sim), origin_(sim.now()) {
     for (std::size_t i = 0; i < ids_.size(); ++i) {
         Board board = saneBoard(demoBoards()[i].serial);
         board.versionNumber = demoBoards()[i].version;
         board.games = demoGames(board, board.versionNumber == kOlderVersion);
+        if (demoBoards()[i].script == faultyPanel) {
+            // Encoders 9 to 16 off, so that B17 … B32 are switches; pulses
+            // of 8 ms, too short for a game.
+            for (int n = 9; n <= 16; ++n)
+                board.firmware
+                    .settings[static_cast<std::size_t>(kEncoderModeSetting + 2 * (n - 1))] = 0x00;
+            board.firmware.settings[kPulseWidthSetting] = 1;
+        }
         ids_[i] = sim_.plug(std::move(board));
-        sim_.queueInputReport(ids_[i], demoBoards()[i].pattern(0));
+        plays_[i].report.assign(kReportLength, 0);
+        sim_.queueInputReport(ids_[i], plays_[i].report, origin_);
+        makeEdges(i);
+    }
+}
+
+int DemoBoards::pulseMs(std::size_t i) const {
+    const Board& board = sim_.plugged(ids_[i]) ? sim_.board(ids_[i]) : away_[i];
+    return board.firmware.pulseWidthMs();
+}
+
+void DemoBoards::makeEdges(std::size_t i) {
+    Play& p = plays_[i];
+    p.pulseMs = pulseMs(i);
+    p.edges.clear();
+    for (const DemoTouch& t : demoBoards()[i].script()) {
+        const int length = t.length > 0 ? t.length : p.pulseMs;
+        p.edges.push_back({t.at, t.button - 1, true});
+        p.edges.push_back({t.at + length, t.button - 1, false});
+    }
+    // A release before a press at the same moment, so that touches that
+    // meet do not merge.
+    std::stable_sort(p.edges.begin(), p.edges.end(), [](const Edge& a, const Edge& b) {
+        return a.at != b.at ? a.at < b.at : !a.down && b.down;
+    });
+}
+
+void DemoBoards::queue(std::size_t i, const std::vector<std::uint8_t>& report, long long atMs) {
+    if (sim_.plugged(ids_[i]) && sim_.board(ids_[i]).inputReports.size() < kMaxQueued)
+        sim_.queueInputReport(ids_[i], report, origin_ + std::chrono::milliseconds(atMs));
+}
+
+void DemoBoards::play(std::size_t i, std::chrono::milliseconds elapsed) {
+    Play& p = plays_[i];
+    for (;;) {
+        const long long start = p.minute * kDemoScriptCycle.count();
+        if (pulseMs(i) != p.pulseMs) {
+            // The user changed the pulse width: the steps still to come
+            // take it at once.
+            const int played = p.next > 0 ? p.edges[p.next - 1].at : -1;
+            makeEdges(i);
+            p.next = 0;
+            while (p.next < p.edges.size() && p.edges[p.next].at <= played)
+                ++p.next;
+        }
+        while (p.next < p.edges.size() && start + p.edges[p.next].at <= elapsed.count()) {
+            const int at = p.edges[p.next].at;
+            // Every change of one moment in one report.
+            for (; p.next < p.edges.size() && p.edges[p.next].at == at; ++p.next) {
+                const Edge& e = p.edges[p.next];
+                auto& byte = p.report[1 + static_cast<std::size_t>(e.button / 8)];
+                const auto bit = static_cast<std::uint8_t>(1u << (e.button % 8));
+                byte = static_cast<std::uint8_t>(e.down ? byte | bit : byte & ~bit);
+            }
+            queue(i, p.report, start + at);
+        }
+        if (elapsed.count() < start + kDemoScriptCycle.count())
+            return;
+        ++p.minute;
+        p.next = 0;
     }
 }
 
@@ -93,16 +200,18 @@ void DemoBoards::advanceTo(std::chrono::milliseconds elapsed) {
         if (demoBoards()[i].comesAndGoes && sim_.plugged(ids_[i]) != present)
             setPlugged(i, present);
     }
+    for (std::size_t i = 0; i < ids_.size(); ++i) {
+        if (everyLamp_ && !demoBoards()[i].comesAndGoes)
+            continue;
+        play(i, elapsed);
+    }
     const long long step = elapsed / this->step();
-    if (step == step_)
+    if (!everyLamp_ || step == step_)
         return;
     step_ = step;
-    for (std::size_t i = 0; i < ids_.size(); ++i) {
-        const ButtonPattern pattern =
-            everyLamp_ && !demoBoards()[i].comesAndGoes ? everyLamp : demoBoards()[i].pattern;
-        if (sim_.plugged(ids_[i]) && sim_.board(ids_[i]).inputReports.size() < kMaxQueued)
-            sim_.queueInputReport(ids_[i], pattern(static_cast<int>(step % kButtons)));
-    }
+    for (std::size_t i = 0; i < ids_.size(); ++i)
+        if (!demoBoards()[i].comesAndGoes)
+            queue(i, everyLamp(static_cast<int>(step % kButtons)), elapsed.count());
 }
 
 std::chrono::milliseconds DemoBoards::step() const {

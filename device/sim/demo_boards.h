@@ -1,6 +1,6 @@
 // The two simulated boards that the demo window and kestroctl --demo show:
-// who they are and how their buttons move, as data, and the schedule that
-// plays them on a simulated HID stack as time passes.
+// who they are and how a hand works their switches and encoders, as data,
+// and the schedule that plays them on a simulated HID stack as time passes.
 #pragma once
 
 #include "sim/sim_platform.h"
@@ -13,16 +13,29 @@
 
 namespace kestro::sim {
 
-// The input report of step `step` of a board's pattern.
-using ButtonPattern = std::vector<std::uint8_t> (*)(int step);
-std::vector<std::uint8_t> runningLight(int step); // three lamps chasing through all 128
-std::vector<std::uint8_t> fallingRow(int step);   // one whole row of 8 moving down
-std::vector<std::uint8_t> everyLamp(int step);    // all 128 lit, then all out
+// A button held from `at` for `length` ms into a board's minute; an encoder
+// step (length 0) lasts the board's pulse width.
+struct DemoTouch {
+    int at;
+    int button; // 1 … 128
+    int length;
+};
+
+// One minute of a panel, over and over.
+using DemoScript = std::vector<DemoTouch> (*)();
+// Switches pressed one by one at a hand's pace, some left untried; B37
+// bounces, B20 and B28 are shorted together, encoder 5 now and then steps
+// against its turn, and the pulses are 8 ms until the pulse width changes.
+std::vector<DemoTouch> faultyPanel();
+// A panel without a fault: switches at a hand's pace, an encoder turned.
+std::vector<DemoTouch> cleanPanel();
+// The input report of step `step`: all 128 lit, then all out.
+std::vector<std::uint8_t> everyLamp(int step);
 
 struct DemoBoard {
     std::u16string serial;
     std::uint16_t version;
-    ButtonPattern pattern;
+    DemoScript script;
     // Unplugged for a few seconds once a minute, and then plugged back.
     bool comesAndGoes;
 };
@@ -35,14 +48,16 @@ const std::array<DemoBoard, 2>& demoBoards();
 inline constexpr std::chrono::milliseconds kDemoStep{120};
 inline constexpr std::chrono::milliseconds kDemoPlugCycle{60000};
 inline constexpr std::chrono::milliseconds kDemoAway{5000};
+inline constexpr std::chrono::milliseconds kDemoScriptCycle{60000};
 
 class DemoBoards {
 public:
-    // Plugs every demo board into sim.
+    // Plugs every demo board into sim; their minutes begin now, by sim's clock.
     explicit DemoBoards(SimPlatform& sim);
 
-    // Brings the boards to `elapsed` after they were plugged: the newest step
-    // of each pattern queued, the board that comes and goes plugged or not.
+    // Brings the boards to `elapsed` after they were plugged: every change of
+    // their buttons until then queued at its own time, the board that comes
+    // and goes plugged or not.
     void advanceTo(std::chrono::milliseconds elapsed);
 
     // The board that stays lights every lamp and puts them all out again at
@@ -51,11 +66,32 @@ public:
     std::chrono::milliseconds step() const;
 
 private:
+    // One moment a board's buttons change: button (0 … 127) goes down or up.
+    struct Edge {
+        int at;
+        int button;
+        bool down;
+    };
+    // Where a board is in its script.
+    struct Play {
+        long long minute = 0;
+        std::vector<Edge> edges; // this minute's, in time order
+        std::size_t next = 0;
+        int pulseMs = 0; // the pulse width the edges were made with
+        std::vector<std::uint8_t> report;
+    };
+
     void setPlugged(std::size_t board, bool plugged);
+    void play(std::size_t board, std::chrono::milliseconds elapsed);
+    void makeEdges(std::size_t board);
+    int pulseMs(std::size_t board) const;
+    void queue(std::size_t board, const std::vector<std::uint8_t>& report, long long atMs);
 
     SimPlatform& sim_;
+    ReportTime origin_;
     std::array<SimPlatform::DeviceId, 2> ids_{};
     std::array<Board, 2> away_{}; // a board while it is unplugged
+    std::array<Play, 2> plays_{};
     long long step_ = 0;
     bool everyLamp_ = false;
 };

@@ -9,7 +9,7 @@ namespace {
 // The board's own command codes and block identifiers.
 constexpr std::uint8_t kReadSettings = 0xE0;
 constexpr std::uint8_t kSelfTest = 0xE1;
-constexpr std::uint8_t kEncoderBlock = 0x20;
+constexpr std::uint8_t kEncoderBlock = kEncoderModeSetting;
 constexpr std::uint8_t kGeneralBlock = 0x40;
 constexpr std::size_t kBlockLength = 32;
 
@@ -27,7 +27,7 @@ std::array<std::uint8_t, 256> Firmware::defaultSettings() {
     std::array<std::uint8_t, 256> settings{};
     for (int n = 0; n < 16; ++n)
         settings[kEncoderBlock + 2 * n] = 0x02; // every encoder 1:1
-    settings[64] = 6;                           // 48 ms
+    settings[kPulseWidthSetting] = 6;           // 48 ms
     settings[77] = 0;
     settings[78] = 255; // Auto
     return settings;

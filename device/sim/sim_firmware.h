@@ -3,6 +3,7 @@
 // test, and a record of every feature report received.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -12,6 +13,10 @@ namespace kestro::sim {
 // The board's command that writes one setting, which a board may be made
 // to refuse.
 inline constexpr std::uint8_t kWriteSetting = 0xEE;
+// Where the settings table keeps encoder 1's mode (encoder n's is 2 (n - 1)
+// further) and the pulse width of an encoder step, in 8 ms units.
+inline constexpr std::uint8_t kEncoderModeSetting = 0x20;
+inline constexpr std::uint8_t kPulseWidthSetting = 64;
 
 // What one feature-report fetch after a settings request returns.
 struct Reply {
@@ -38,6 +43,9 @@ struct Firmware {
 
     static std::array<std::uint8_t, 256> defaultSettings();
     static std::vector<Reply> defaultReadback();
+
+    // How long an encoder step's pulse lasts, as the settings say.
+    int pulseWidthMs() const { return 8 * std::max(1, int{settings[kPulseWidthSetting]}); }
 
     // Board side of a set-feature request.
     void receive(const std::uint8_t* frame, std::uint32_t length);

@@ -5,9 +5,11 @@
 #include "user_input.h"
 #include "window_fixture.h"
 
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -105,16 +107,38 @@ TEST_F(PollLoop, TheButtonTestMarksLampsCountsAndResets) {
     auto* line = control<QLabel>("ButtonTestLine");
     EXPECT_EQ(line->text(), "2 of 128 buttons tried");
 
-    // Sorted by number, not by text; saved as the test has it.
+    // Sorted by number, not by text; named for the board; saved as the test has it.
     TestReportDialog& report = window->showTestReport();
     report.buttonTable().sortByColumn(0, Qt::DescendingOrder);
     EXPECT_EQ(report.buttonTable().item(0, 0)->text(), "B128");
+    EXPECT_TRUE(report.windowTitle().startsWith("Test Report: K0001, version 1.3, "));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("test.csv"));
-    ASSERT_TRUE(report.saveCsv(path));
+    QString proposed;
+    report.askFileName = [&](const QString& name) {
+        proposed = name;
+        return path;
+    };
+    QTest::mouseClick(report.findChild<QPushButton*>("SaveCsv"), Qt::LeftButton);
+    EXPECT_EQ(proposed, "K0001-test-" + QDate::currentDate().toString(Qt::ISODate) + ".csv");
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll().toStdString(), buttonTestCsv(window->buttonTest()));
+    const std::string csv = saved.readAll().toStdString();
+    const std::string expected = buttonTestCsv(window->buttonTest(), {"K0001", "1.3"}, {});
+    // All but the time it was saved.
+    EXPECT_EQ(csv.substr(csv.find("\r\nverdict,")), expected.substr(expected.find("\r\nverdict,")));
+    EXPECT_NE(csv.find(",K0001,1.3,"), std::string::npos);
+
+    // A stream of unchanged reports moves the report's count, and leaves
+    // the tables alone.
+    QSignalSpy refilled(report.buttonTable().model(), &QAbstractItemModel::layoutChanged);
+    for (int i = 0; i < 20; ++i)
+        queue(sim::buttonReport({0x00}));
+    tick();
+    report.refresh();
+    EXPECT_TRUE(control<QLabel>("TestSummary")->text().endsWith("25 reports, 0 lost"))
+        << control<QLabel>("TestSummary")->text().toStdString();
+    EXPECT_EQ(refilled.count(), 0);
 
     QTest::mouseClick(control<QPushButton>("ResetTest"), Qt::LeftButton);
     EXPECT_FALSE(lamps().tried(0));
@@ -356,6 +380,30 @@ INSTANTIATE_TEST_SUITE_P(Changes, OtherLengths,
                          ::testing::Values(LengthCase{"switching", true},
                                            LengthCase{"losing_and_finding", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- no board yet
+
+using NoBoardYet = WindowTest;
+
+// Test report… before any board: nothing to test, nothing to save. The
+// board that comes names the report, and "Last pressed" follows its presses.
+TEST_F(NoBoardYet, TheTestReportSaysThereIsNothingToTestUntilABoardComes) {
+    load();
+    QTest::mouseClick(control<QPushButton>("TestReport"), Qt::LeftButton);
+    auto* heading = control<QLabel>("TestBoard");
+    EXPECT_TRUE(heading->text().startsWith("Nothing to test yet: no board is open."));
+    EXPECT_FALSE(control<QPushButton>("SaveCsv")->isEnabled());
+    EXPECT_FALSE(control<QTableWidget>("Buttons")->isVisibleTo(window.get()));
+
+    const DeviceId id = sim.plug(sim::saneBoard(u"KD-7"));
+    window->PollDevice();
+    sim.queueInputReport(id, sim::buttonReport({0x00, 0x00, 0x00, 0x00, 0x09}));
+    window->PollDevice();
+    window->showTestReport().refresh();
+    EXPECT_TRUE(heading->text().startsWith("Board KD-7, version 1.3, tested since "));
+    EXPECT_TRUE(control<QPushButton>("SaveCsv")->isEnabled());
+    EXPECT_EQ(control<QLabel>("LastPressed")->text(), "Last pressed: B33 B36");
+}
 
 // ---------------------------------------------------------------- half open
 

@@ -5,11 +5,13 @@
 #include "app/help_about.h"
 #include "app/settings_file_actions.h"
 #include "app/test_report_dialog.h"
+#include "config/button_test_verdicts.h"
 #include "sim/demo_boards.h"
 #include "sim/sim_hotplug_monitor.h"
 #include "window_fixture.h"
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -18,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <fstream>
 
 namespace kestro::test {
@@ -45,9 +48,10 @@ TEST_F(Screenshot, BoardWithButtonsHeld) {
     EXPECT_TRUE(saveShot(*window, "board-buttons.png"));
 }
 
-// The button test: B1 and B2 pulsed by encoder 1, B3 bouncing (3 ms, 2 ms
-// up, then held 40 ms), B5 pressed for 8 ms within the tick and still lit,
-// B17 held; then the report of it.
+// The button test: encoder 1 stepping B1, B2, B1 in 8 ms pulses (one step
+// against the turn, all too short for a game), B3 bouncing (3 ms, 2 ms up,
+// then held 40 ms), B9 and B12 always pressed together, B5 pressed for 8 ms
+// within the tick and still lit, B17 held; then the report of it.
 TEST_F(Screenshot, ButtonTestMarksAndReport) {
     sim::Board board = sim::saneBoard();
     for (int n = 2; n <= 16; ++n)
@@ -57,11 +61,17 @@ TEST_F(Screenshot, ButtonTestMarksAndReport) {
     load();
     const ReportTime t0 = ReportClock::now();
     const auto at = [&](int ms) { return t0 + std::chrono::milliseconds(ms); };
-    const std::pair<int, std::uint8_t> reports[] = {
-        {0, 0x00},  {10, 0x01}, {18, 0x00}, {30, 0x02}, {38, 0x00}, {40, 0x04},
-        {43, 0x00}, {45, 0x04}, {85, 0x00}, {90, 0x10}, {98, 0x00}, {100, 0x00}};
-    for (const auto& [ms, byte0] : reports)
-        sim.queueInputReport(id, sim::buttonReport({byte0, 0x00, 0x01}), at(ms));
+    struct Held {
+        int ms;
+        std::uint8_t b1to8, b9to16, b17to24;
+    };
+    const Held reports[] = {{0, 0, 0, 0},   {10, 0x01, 0, 0},  {18, 0, 0, 0},  {30, 0x02, 0, 0},
+                            {38, 0, 0, 0},  {50, 0x01, 0, 0},  {58, 0, 0, 0},  {60, 0x04, 0, 0},
+                            {63, 0, 0, 0},  {65, 0x04, 0, 0},  {105, 0, 0, 0}, {110, 0, 0x09, 0},
+                            {160, 0, 0, 0}, {300, 0, 0x09, 0}, {350, 0, 0, 0}, {500, 0, 0x09, 0},
+                            {550, 0, 0, 0}, {600, 0x10, 0, 0}, {608, 0, 0, 0}, {620, 0, 0, 0x01}};
+    for (const Held& r : reports)
+        sim.queueInputReport(id, sim::buttonReport({r.b1to8, r.b9to16, r.b17to24}), at(r.ms));
     window->PollDevice();
     ASSERT_TRUE(lamps().pressed(4));
     EXPECT_TRUE(saveShot(*window, "button-test-lamps.png"));
@@ -69,18 +79,30 @@ TEST_F(Screenshot, ButtonTestMarksAndReport) {
     EXPECT_TRUE(saveShot(report, "button-test-report.png"));
 }
 
-// Lamps 1, 8 and 17 lit and the keyboard on lamp 10, in the desktop's
-// palette and in a dark one.
+// The button test's marks in the desktop's palette and in a dark one: B1-B8
+// and B17 tried, B3 bounced (3 ms, up 2 ms, held), B1, B8 and B17 held
+// now, B9-B16 untried; the keyboard on lamp 10.
 TEST_F(Screenshot, LampsInALightAndADarkPalette) {
-    const auto id = sim.plug(sim::saneBoard());
+    sim::Board board = sim::saneBoard();
+    for (int n = 1; n <= 16; ++n)
+        board.firmware.settings[static_cast<std::size_t>(30 + 2 * n)] = 0x00; // off
+    const auto id = sim.plug(board);
     load();
-    sim.queueInputReport(id, sim::buttonReport({0x81, 0x00, 0x01}));
+    const ReportTime t0 = ReportClock::now();
+    const std::tuple<int, std::uint8_t, std::uint8_t> reports[] = {
+        {0, 0x00, 0x00}, {10, 0xFF, 0x01}, {13, 0xFB, 0x01}, {15, 0xFF, 0x01}, {80, 0x81, 0x01}};
+    for (const auto& [ms, b1to8, b17to24] : reports)
+        sim.queueInputReport(id, sim::buttonReport({b1to8, 0x00, b17to24}),
+                             t0 + std::chrono::milliseconds(ms));
     window->PollDevice();
+    window->PollDevice();
+    ASSERT_TRUE(lamps().bounced(2));
     lamps().setFocus(Qt::TabFocusReason);
     lamps().setCurrentLamp(9);
     EXPECT_TRUE(saveShot(*window, "palette-light.png"));
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A));
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
     window->setPalette(dark);
     EXPECT_TRUE(saveShot(*window, "palette-dark.png"));
 }
@@ -102,6 +124,38 @@ TEST_F(Screenshot, WhatGamesSee) {
     window->session().lookAtGames();
     EXPECT_FALSE(lamps().hiddenFromGames(80));
     EXPECT_TRUE(saveShot(*window, "games-line-windows.png"));
+}
+
+// The demo's first minute, tick by tick: every mark on the lamps and every
+// verdict in the report.
+TEST_F(Screenshot, TheDemosFirstMinute) {
+    sim::DemoBoards demo(sim);
+    load();
+    for (int ms = 0; ms < 60000; ms += 50) {
+        demo.advanceTo(std::chrono::milliseconds(ms));
+        window->Timer_Timer();
+    }
+    EXPECT_TRUE(lamps().bounced(36));
+    EXPECT_FALSE(lamps().tried(40));
+    EXPECT_TRUE(saveShot(*window, "demo-minute.png"));
+    // The pointer resting on B37 gives its figures.
+    QWidget* frame = lamps().parentWidget();
+    const QPoint over = lamps().lampRect(36).center();
+    QHelpEvent rest(QEvent::ToolTip, over, frame->mapToGlobal(over));
+    QApplication::sendEvent(frame, &rest);
+    EXPECT_EQ(QToolTip::text(), "B37\nPresses: 6\nLengths: 2.0 to 175.0 ms\nBounces: 3");
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->objectName() == "qtooltip_label") {
+            EXPECT_TRUE(saveShot(*tip, "demo-lamp-tooltip.png"));
+        }
+    }
+    TestReportDialog& report = window->showTestReport();
+    std::vector<VerdictKind> kinds;
+    for (const Verdict& verdict : wiringVerdicts(window->buttonTest()))
+        kinds.push_back(verdict.kind);
+    EXPECT_EQ(kinds, (std::vector{VerdictKind::NeverAlone, VerdictKind::AgainstTheTurn,
+                                  VerdictKind::TooShort, VerdictKind::Bounce}));
+    EXPECT_TRUE(saveShot(report, "demo-report.png"));
 }
 
 // A desktop font 1.6 times the usual size (as qt6ct sets larger ones), and
@@ -248,7 +302,8 @@ TEST_F(Screenshot, StatusLineStates) {
 
     // A message longer than the line's two lines shows whole.
     window->session().status.setActionMessage(
-        "Nothing was written: this board does not admit Rotary switches starting position (needs "
+        "Nothing was written: this board does not admit Rotary switches starting position "
+        "(needs "
         "version 1.2 or later; the board has 1.1) from a-long-name-for-the-bench-panel.json");
     QTest::qWait(100); // the scroll bars follow the new layout
     auto* line = control<QLabel>("StatusLine");

@@ -259,17 +259,24 @@ TEST_F(CliTest, MonitorSummaryTalliesEveryReportAtItsOwnTime) {
          "   0.100 B5 pressed\n"
          "   0.108 B5 released\n"
          "Summary of 0.150 s: 3 of 128 buttons tried, 4 presses, 1 bounce, 9 reports, 0 lost\n"
+         "Encoder 1 pulses for as little as 8.0 ms, less than one frame of a game at 60 frames a "
+         "second (16.7 ms): a game may miss its steps. A pulse width of 24 ms would do.\n"
+         "One button bounced: B3. A press within 10 ms of the same button's release, or one "
+         "shorter than 5 ms, is a bounce. A worn or dirty contact?\n"
          "button  presses  shortest  longest  bounces\n"
          "B1      1        8.0 ms    8.0 ms   encoder\n"
          "B3      2        3.0 ms    40.0 ms  1\n"
          "B5      1        8.0 ms    8.0 ms   0\n"
-         "encoder   mode  steps\n"
-         "encoder1  1:1   B1 1  B2 0\n"
+         "encoder   mode  steps       against\n"
+         "encoder1  1:1   B1 1  B2 0  0\n"
          "not tried: B2 B4 B6-B128\n"},
         {true, "\n{\"type\":\"summary\",\"time\":0.15,\"reports\":9,\"lost\":0,\"tried\":3,"
-               "\"presses\":4,\"bounces\":1,\"buttons\":[{\"button\":1,\"tried\":true,"
-               "\"presses\":1,\"shortest_ms\":8.0,\"longest_ms\":8.0,\"bounces\":0,"
-               "\"encoder\":1},"},
+               "\"presses\":4,\"bounces\":1,\"verdicts\":[{\"kind\":\"too_short\",\"buttons\":"
+               "[1,2],\"encoders\":[1],\"text\":\"Encoder 1 pulses"},
+        {true, "\"buttons\":[{\"button\":1,\"tried\":true,\"presses\":1,\"shortest_ms\":8.0,"
+               "\"longest_ms\":8.0,\"length_unknown\":null,\"bounces\":0,\"encoder\":1},"},
+        {true, "{\"encoder\":2,\"buttons\":[3,4],\"mode\":\"off\",\"steps\":null,"
+               "\"against\":null}"},
     };
     sim::Board board = sim::saneBoard();
     for (int n = 2; n <= 16; ++n)
@@ -438,10 +445,9 @@ TEST_F(CliTest, DemoRunsEveryCommandOnTheDemoBoardsOneOfWhichLeavesWithinAMinute
     polls = 60000 / kPollIntervalMs;
     const auto watched = run({"--demo", "monitor", "--serial", "KD-0001"});
     EXPECT_EQ(watched.status, 9);
-    EXPECT_NE(watched.out.find("B9 pressed"), std::string::npos); // the row moved on
-    // Its last change came in the last poll before the board left at 55 s.
-    const auto last = watched.out.rfind('\n', watched.out.size() - 2) + 1;
-    EXPECT_NEAR(std::stod(watched.out.substr(last)), 54.9, 0.1);
+    EXPECT_NE(watched.out.find("B34 pressed"), std::string::npos); // the hand moved on
+    // Its last switch, let go shortly before the board left at 55 s.
+    EXPECT_NE(watched.out.find("B128 released"), std::string::npos);
 }
 
 } // namespace

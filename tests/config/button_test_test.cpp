@@ -13,11 +13,17 @@
 namespace kestro::test {
 namespace {
 
+// What happened before a report, besides reports lost.
+enum class Before { Nothing, Replug, OtherBoard, Reset };
+constexpr Before kReplug = Before::Replug;
+constexpr Before kOtherBoard = Before::OtherBoard; // the window opened another board
+constexpr Before kReset = Before::Reset;           // Reset test was pressed
+
 struct Step {
     double ms;
     std::uint8_t byte0;
     std::uint32_t lostBefore = 0;
-    bool otherBoardBefore = false; // the window opened another board
+    Before before = Before::Nothing;
 };
 
 struct TallyCase {
@@ -29,6 +35,8 @@ struct TallyCase {
     std::vector<double> shortestLongest; // empty: no press measured
     std::uint32_t steps1 = 0;
     int tried = 1;
+    // Where no press of B1 was measured: why, as the report says it.
+    const char* lengthNote = "";
 };
 
 ReportTime at(double ms) {
@@ -45,10 +53,10 @@ ButtonTest played(const TallyCase& c) {
     test.take({}, at(-100));
     for (const Step& step : c.steps) {
         test.lose(step.lostBefore);
-        if (step.otherBoardBefore) {
+        if (step.before == kReplug || step.before == kOtherBoard)
             test.boardClosed();
+        if (step.before == kOtherBoard || step.before == kReset)
             test.reset();
-        }
         test.take({step.byte0}, at(step.ms));
     }
     return test;
@@ -72,6 +80,7 @@ TEST_P(Tally, OfButtonOne) {
         EXPECT_NEAR(ms(b1.shortest), c.shortestLongest[0], 1e-3);
         EXPECT_NEAR(ms(b1.longest), c.shortestLongest[1], 1e-3);
     }
+    EXPECT_EQ(english(lengthUnknownText(test, 1)), c.lengthNote);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,27 +108,68 @@ INSTANTIATE_TEST_SUITE_P(
         // A release stamped before its press lasts nothing, not less.
         TallyCase{"times_step_back", 0, {{10, 1}, {5, 0}}, 1, 1, {0, 0}},
         // What happened while reports were dropped is not measured.
-        TallyCase{"lost_reports", 0, {{0, 1}, {50, 0, 3}, {52, 1}}, 2, 0, {}},
+        TallyCase{
+            "lost_reports", 0, {{0, 1}, {50, 0, 3}, {52, 1}}, 2, 0, {}, 0, 1, "reports were lost"},
+        // Held when the test begins or is reset: tried, pressed once, its
+        // length unknown, in the window and in kestroctl alike.
+        TallyCase{"held_at_start",
+                  0,
+                  {{0, 1, 0, kOtherBoard}, {50, 0}},
+                  1,
+                  0,
+                  {},
+                  0,
+                  1,
+                  "held when the test began"},
+        TallyCase{"held_at_reset",
+                  0,
+                  {{0, 1}, {40, 0x81, 0, kReset}, {90, 0}},
+                  1,
+                  0,
+                  {},
+                  0,
+                  2,
+                  "held when the test began"},
+        TallyCase{"still_held", 0, {{0, 1}}, 1, 0, {}, 0, 1, "still held"},
+        TallyCase{"unplugged_while_held",
+                  0,
+                  {{0, 1}, {10, 1, 0, kReplug}, {20, 0}},
+                  2,
+                  0,
+                  {},
+                  0,
+                  1,
+                  "the board was unplugged"},
         // Another board's reports, queued before the last of the first.
         TallyCase{"older_reports_of_the_next_board",
                   0,
-                  {{500, 1}, {0, 0, 0, true}, {10, 1}, {110, 0}},
+                  {{500, 1}, {0, 0, 0, kOtherBoard}, {10, 1}, {110, 0}},
                   1,
                   0,
                   {100, 100}},
         TallyCase{"two_buttons", 0, {{0, 0x81}, {50, 0}}, 1, 0, {50, 50}, 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The board, the times and the verdicts first; a verdict's commas quoted.
 TEST(TallyCsv, SaysEveryFigureWithoutTheLocalesComma) {
     const ButtonTest test = played({"", 2, {{0, 1}, {3, 0}, {5, 1}, {45, 0}, {60, 4}}, 0, 0, {}});
-    const std::string csv = buttonTestCsv(test);
+    const std::string csv = buttonTestCsv(test, {"KD-0002", "1.3"}, test.began());
+    const std::string began = utcTimeText(test.began());
     EXPECT_EQ(csv.substr(0, csv.find("button,2,")),
-              "kind,number,buttons,mode,tried,presses,shortest_ms,longest_ms,bounces,steps_first,"
-              "steps_second,reports,lost_reports\r\n"
-              "total,,,,2,3,,,0,,,6,0\r\n"
-              "button,1,B1,1:2,1,2,3.000,40.000,0,,,,\r\n");
-    EXPECT_NE(csv.find("button,3,B3,,1,1,,,0,,,,\r\n"), std::string::npos);
-    EXPECT_NE(csv.find("encoder,1,B1 B2,1:2,,,,,,2,0,,\r\n"), std::string::npos);
+              "kind,number,buttons,mode,tried,presses,shortest_ms,longest_ms,length_unknown,"
+              "bounces,steps_first,steps_second,steps_against,reports,lost_reports,board,version,"
+              "begun,saved,verdict,text\r\n"
+              "total,,,,2,3,,,,0,,,,6,0,KD-0002,1.3," +
+                  began + "," + began +
+                  ",,\r\n"
+                  "verdict,1,B1 B2,,,,,,,,,,,,,,,,,too_short,\"Encoder 1 pulses for as little as "
+                  "3.0 ms, less than one frame of a game at 60 frames a second (16.7 ms): a game "
+                  "may miss its steps. A pulse width of 24 ms would do.\"\r\n"
+                  "button,1,B1,1:2,1,2,3.000,40.000,,0,,,,,,,,,,,\r\n");
+    EXPECT_NE(csv.find("button,3,B3,,1,1,,,still held,0,,,,,,,,,,,\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("encoder,1,B1 B2,1:2,,,,,,,2,0,0,,,,,,,,\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("encoder,2,B3 B4,off,,,,,,,,,,,,,,,,,\r\n"), std::string::npos);
+    EXPECT_EQ(testCsvFileName("KD/0002:", "2026-05-04"), "KD_0002_-test-2026-05-04.csv");
 }
 
 } // namespace
