@@ -19,6 +19,11 @@ void FittedLabel::setFittedText(const QString& text) {
     fit();
 }
 
+void FittedLabel::setLargestFont(const QFont& font) {
+    largest_ = font;
+    fit();
+}
+
 void FittedLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     fit();

@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "design_fonts.h"
 #include "help_about.h"
 #include "hotplug_watch.h"
 #include "kestro_version.h"

@@ -31,6 +31,7 @@ class QScrollArea;
 namespace kestro {
 
 class Announcer;
+class DesignFonts;
 class FittedLabel;
 class GamesLine;
 class HotplugWatch;
@@ -45,6 +46,9 @@ inline constexpr int kClientHeightTwips = 8535;
 // Tall enough for the self diagnostic's row, the band below it (the button
 // test's last press and legend, what games see) and the status line.
 inline constexpr int kOpeningHeightTwips = 10695;
+// Below half the size the desktop's scale asks for, text is too small to
+// read: a window smaller than that scrolls instead.
+inline constexpr double kSmallestZoom = 0.5;
 
 class frmMain : public QWidget, public DeviceView, public PollView {
     Q_OBJECT
@@ -79,7 +83,11 @@ public:
     TestReportDialog& showTestReport();
     // The board the button test belongs to, as its report names it.
     TestedBoard testedBoard();
+    // Twips to the window's pixels at the zoom it is drawn at.
     TwipScale twips() const { return scale_; }
+    // How many times the design's size the window is drawn: 1 where it opens
+    // on a screen with room for it, more as the user makes it larger.
+    double zoom() const { return zoom_; }
     const StatusModel& status() const { return session_.status; }
     // The diagnostic texts the readback, the self diagnostic and the poll
     // tick leave.
@@ -115,6 +123,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The zoom follows the window's size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Placement {
@@ -134,8 +144,21 @@ private:
     void buildStatusLine();
     void attachHotplug(std::unique_ptr<HotplugWatch> watch);
     void devicesChanged(const std::vector<std::string>& arrived);
+    // Every control of the layout is placed through here, in twips, and so
+    // follows the zoom: its place, and its font where it was given one of
+    // its own (setFont, not a style sheet) while the window was built.
     template <class W> W* place(W* widget, const char* name, QRectF twips);
+
+    // frm_main_zoom.cpp
+    // The opening zoom and size, and how small the window may be made.
     void applyGeometry();
+    void applyZoom(double zoom);
+    // The whole design, status line included, at `zoom`.
+    QSize designSize(double zoom) const;
+    // The zoom at which the design fills `size`, keeping its proportions,
+    // though never below the smallest that can be read.
+    double zoomToFill(QSize size) const;
+    QSize roomOnScreen() const;
     // The window's size for a client area of `client`, cut to the screen,
     // where the scroll area makes up for what is cut.
     QSize fittedToScreen(QSize client) const;
@@ -165,6 +188,8 @@ private:
     ConfigSession session_;
     PollLoop poll_;
     TwipScale scale_;
+    double zoom_ = 1.0;
+    std::unique_ptr<DesignFonts> fonts_;
 
     bool loaded_ = false;
     bool unloaded_ = false;

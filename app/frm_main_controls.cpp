@@ -23,9 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -37,9 +35,6 @@ constexpr int kEncodersPerColumn = 8;
 constexpr int kRowPitch = 480;
 const QRectF kButtonsFrame(4680, 0, 4095, 8415);
 const QSizeF kLamp0(375, 375);
-// Below the self diagnostic's row, and kept at the window's bottom edge.
-constexpr double kStatusLineHeight = 615;
-constexpr double kStatusLineMargin = 120;
 
 // The layout puts each caption's top a little below the top of the list it
 // names, so that top-aligned text stands level with the list's text; centred
@@ -87,53 +82,17 @@ template <class W> W* frmMain::place(W* widget, const char* name, QRectF twips) 
     return widget;
 }
 
-void frmMain::applyGeometry() {
-    for (const Placement& p : placements_)
-        p.widget->setGeometry(scale_.rect(p.twips));
-    // The controls' area reaches below the self diagnostic's row; the status
-    // line keeps to the bottom edge, outside what may scroll.
-    const QSize client(scale_.toPx(kClientWidthTwips),
-                       scale_.toPx(kOpeningHeightTwips) - statusLine_->minimumHeight());
-    client_->setMinimumSize(client);
-    const QSize whole = client + QSize(0, statusLine_->minimumHeight());
-    const QSize fitted = fittedToScreen(whole);
-    // Where the screen is too small for all of it, the window manager may
-    // shrink the window further to keep its frame and the status line on
-    // screen; the scroll area makes up for it.
-    setMinimumSize(fitted.width(),
-                   fitted.height() < whole.height() ? fitted.height() / 2 : fitted.height());
-    resize(fitted);
-    lampGrid_->setGeometry(QRect(QPoint(0, 0), buttonsFrame_->size()));
-    lampGrid_->setScale(scale_);
-}
-
-QSize frmMain::fittedToScreen(QSize client) const {
-    // The frame the window manager adds is known once the window has one;
-    // until then a title bar as the style draws one stands in for it.
-    const QSize frame = frameGeometry().size() - size();
-    const QSize room =
-        screen()->availableGeometry().size() -
-        QSize(frame.width(),
-              std::max(frame.height(),
-                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this)));
-    const int bar = scrollArea_->verticalScrollBar()->sizeHint().width();
-    QSize size = client;
-    // A scroll bar along one edge takes room from the other.
-    if (size.height() > room.height())
-        size.rwidth() += bar;
-    if (size.width() > room.width())
-        size.rheight() += bar;
-    return size.boundedTo(room);
-}
-
-// A screen smaller than the window (large text, a small laptop) scrolls the
-// controls instead of cutting them off.
+// A window smaller than the smallest zoom (a tiny screen at a large scale),
+// or a status line that needs more lines for its news, scrolls the controls
+// instead of cutting them off.
 void frmMain::buildClient() {
     installListAccessibility();
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("ScrollArea"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setWidgetResizable(true);
+    // The client keeps the size the zoom gives it, in the middle of a window
+    // whose proportions differ from the design's.
+    scrollArea_->setAlignment(Qt::AlignCenter);
     // Tab goes to the controls; the area follows the focus by itself.
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     client_ = new QWidget;
@@ -209,7 +168,7 @@ void frmMain::placeEncoderNumber(int n, bool left, int row) {
     const QByteArray name = "EncNumber" + QByteArray::number(n);
     QLabel* number =
         place(label(frame3_, QString::number(n)), name.constData(),
-              {left ? 15.0 : 2130.0, 420.0 + kRowPitch * row, left ? 195.0 : 240.0, 375});
+              {left ? 15.0 : 2085.0, 420.0 + kRowPitch * row, left ? 195.0 : 285.0, 375});
     number->setAlignment(Qt::AlignRight | Qt::AlignTop);
     number->setFont(boldOnly());
     number->setAccessibleName(tr("Encoder %1").arg(n));
@@ -294,11 +253,7 @@ void frmMain::buildButtonsFrame() {
 void frmMain::buildStatusLine() {
     statusLine_ = new StatusLine(this);
     statusLine_->setFont(controlFont());
-    const int margin = scale_.toPx(kStatusLineMargin);
-    statusLine_->setContentsMargins(margin, 0, margin, margin / 2);
-    // Two lines at least; the layout gives a longer message the height its
-    // wrapped lines need, and the controls above scroll for it.
-    statusLine_->setMinimumHeight(scale_.toPx(kStatusLineHeight + kStatusLineMargin / 2));
+    // Its margins and height follow the zoom (applyZoom).
     layout()->addWidget(statusLine_);
     announcer_ = new Announcer(statusLine_);
 }

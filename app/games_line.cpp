@@ -1,8 +1,10 @@
 #include "games_line.h"
 
 #include "config/game_sight.h"
+#include "lamp_grid.h"
 #include "shown_text.h"
 
+#include <QPainter>
 #include <QStringList>
 
 namespace kestro {
@@ -33,9 +35,10 @@ void GamesLine::showSight(const GameSight& sight) {
     if (sight.hidden.any())
         more += QLatin1Char(' ') +
                 tr("The lamps of the buttons no game sees carry a hatched lower left corner.");
-    if (said == sentences_ && more == accessibleDescription())
+    if (said == sentences_ && more == accessibleDescription() && sight.hidden.any() == marked_)
         return;
     sentences_ = said;
+    marked_ = sight.hidden.any();
     const QString line = said.join(QLatin1Char(' '));
     // Rich text, so that a long explanation wraps instead of running off the
     // screen; it holds the whole line, which the band may not.
@@ -50,13 +53,36 @@ void GamesLine::showSight(const GameSight& sight) {
     fitText();
 }
 
+void GamesLine::setLargestFont(const QFont& font) {
+    base_ = font;
+    fitText();
+}
+
 void GamesLine::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     fitText();
 }
 
+int GamesLine::sampleSide() const {
+    return marked_ ? height() * 3 / 5 : 0;
+}
+
+void GamesLine::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!marked_)
+        return;
+    QPainter painter(this);
+    const int side = sampleSide();
+    LampLook look;
+    look.hiddenFromGames = true;
+    LampGrid::paintLamp(painter, LampInks(palette()), QRect(0, (height() - side) / 2, side, side),
+                        look);
+}
+
 void GamesLine::fitText() {
-    const QRect room = contentsRect();
+    const int side = sampleSide();
+    setIndent(side > 0 ? side + side / 3 : -1);
+    const QRect room = contentsRect().adjusted(side > 0 ? indent() : 0, 0, 0, 0);
     const auto fits = [&room](const QFont& font, const QString& text) {
         return QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text).height() <=
                room.height();

@@ -12,14 +12,17 @@
 #include <QScrollArea>
 #include <QToolTip>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace kestro {
 
 namespace {
-// Shrinking a font that is too large in steps this size lands near the
-// largest that fits without many tries.
-constexpr double kFontStep = 0.9;
+// A font that is too large shrinks by what its measure asks, and by at least
+// this much a try: hinting does not scale in proportion.
+constexpr double kFontStep = 0.97;
+// The widest caption's ink spans at most this share of its lamp.
+constexpr double kCaptionInk = 0.75;
 constexpr int kMaxFontSteps = 40;
 constexpr int kFirstThreeDigitLamp = 99; // "100"
 // A lamp under the keyboard that flickers is told at most this often.
@@ -81,27 +84,41 @@ void LampGrid::changeEvent(QEvent* event) {
 
 void LampGrid::fitCaptionFont() {
     QFont fitted = font();
+    // The digits' ink, not their advance, keeps an eighth of the lamp clear
+    // on either side, whatever the zoom (a pixel of air is lost on a large
+    // lamp), and the baseline stands as far above the lamp's bottom edge.
     // Rounded to pixels, the lamps differ by one; the narrowest counts.
-    QSize room = scale_.rect(captionRectTwips(0)).size();
-    for (int k = 1; k < kLamps; ++k)
-        room = room.boundedTo(scale_.rect(captionRectTwips(k)).size());
+    double width = std::numeric_limits<double>::max();
+    double baseline = width;
+    int height = std::numeric_limits<int>::max();
+    for (int k = 0; k < kLamps; ++k) {
+        const QRect lamp = lampRect(k);
+        const QRect room = scale_.rect(captionRectTwips(k));
+        width = std::min(width, lamp.width() * kCaptionInk);
+        baseline =
+            std::min(baseline, lamp.top() + lamp.height() * (1 + kCaptionInk) / 2 - room.top());
+        height = std::min(height, room.height());
+    }
     // Every three-digit caption, "100" to "128", as the widest digits differ
-    // from font to font; a pixel of air keeps them off the lamp's edges.
-    const auto fits = [this, &room](const QFont& candidate) {
+    // from font to font.
+    const auto shrinkage = [&](const QFont& candidate) {
         const QFontMetricsF metrics(candidate, this);
-        if (metrics.height() > room.height())
-            return false;
+        double widest = 0;
         for (int k = kFirstThreeDigitLamp; k < kLamps; ++k)
-            if (metrics.horizontalAdvance(caption(k)) > room.width() - 2)
-                return false;
-        return true;
+            widest = std::max(widest, metrics.boundingRect(caption(k)).width());
+        return std::min(
+            {1.0, width / widest, baseline / metrics.ascent(), height / metrics.height()});
     };
     // Before the lamps are laid out there is nothing to fit.
-    for (int tries = 0; room.width() > 2 && tries < kMaxFontSteps && !fits(fitted); ++tries) {
+    for (int tries = 0; width > 2 && tries < kMaxFontSteps; ++tries) {
+        const double shrink = shrinkage(fitted);
+        if (shrink >= 1.0)
+            break;
+        const double step = std::min(kFontStep, shrink);
         if (fitted.pointSizeF() > 0)
-            fitted.setPointSizeF(fitted.pointSizeF() * kFontStep);
+            fitted.setPointSizeF(fitted.pointSizeF() * step);
         else
-            fitted.setPixelSize(std::max(1, static_cast<int>(fitted.pixelSize() * kFontStep)));
+            fitted.setPixelSize(std::max(1, static_cast<int>(fitted.pixelSize() * step)));
     }
     captionFont_ = fitted;
     update();

@@ -20,8 +20,9 @@ struct Entry {
     const char* looks; // what the sample shows, and what it means
 };
 
-// One row per mark the grid paints.
-constexpr std::array<Entry, 4> kEntries{{
+// One row per mark of the button test; the mark of a button no game sees
+// heads the line that says so.
+constexpr std::array<Entry, 3> kEntries{{
     {"LegendHeld",
      {true, false, false},
      QT_TRANSLATE_NOOP("LampLegend", "held now"),
@@ -36,11 +37,6 @@ constexpr std::array<Entry, 4> kEntries{{
      {false, true, true},
      QT_TRANSLATE_NOOP("LampLegend", "bounced"),
      QT_TRANSLATE_NOOP("LampLegend", "A zigzag along the lamp's foot: its contact bounced.")},
-    {"LegendHiddenFromGames",
-     {false, false, false, true},
-     QT_TRANSLATE_NOOP("LampLegend", "no game sees it"),
-     QT_TRANSLATE_NOOP("LampLegend",
-                       "Strokes across the lamp's lower left corner: no game sees its button.")},
 }};
 
 QString translated(const char* text) {

@@ -3,6 +3,7 @@
 #include "kestro_version.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +11,9 @@
 namespace kestro {
 
 namespace {
+
+// As kestroctl's: the command line asked for something that is not there.
+constexpr int kUsageError = 2;
 
 // --help and --version, and no more: Qt's own help option would add
 // --help-all, which lists the toolkit's options.
@@ -33,25 +37,57 @@ struct HeldMessage {
     QtMsgType type;
     QByteArray category;
     QString text;
+
+    QString formatted() const {
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        return qFormatLogMessage(type, context, text);
+    }
 };
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> held;
-QByteArray noDisplayLine;
+QString startingCommand;
+
+// The platform plugins that talk to a display say so in their own category
+// when they cannot reach one; Wayland's names its display object.
+bool noDisplay() {
+    return std::any_of(held.begin(), held.end(), [](const HeldMessage& message) {
+        return message.category.startsWith("qt.qpa.xcb") ||
+               message.category.startsWith("qt.qpa.wayland") ||
+               message.text.contains(QLatin1String("wl_display"));
+    });
+}
+
+// Without a display, one line a user can act on; anything else (a platform
+// named wrongly, a plugin that does not load) in the toolkit's own words.
+QString whyNotStarted(const HeldMessage& fatal) {
+    if (noDisplay())
+        return QCoreApplication::translate("ProgramStart",
+                                           "%1: no display to open the window on (kestroctl "
+                                           "works without one)\n")
+            .arg(startingCommand);
+    QString why =
+        QCoreApplication::translate("ProgramStart", "%1: the window could not start. Qt said:\n")
+            .arg(startingCommand);
+    held.push_back(fatal);
+    for (const HeldMessage& message : held)
+        for (const QString& line : message.formatted().split(u'\n', Qt::SkipEmptyParts))
+            why += QStringLiteral("  ") + line + u'\n';
+    return why;
+}
 
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const HeldMessage message{type, QByteArray(context.category), text};
     if (type == QtFatalMsg) {
-        std::fputs(noDisplayLine.constData(), stderr);
+        std::fputs(whyNotStarted(message).toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         // The application is half made: nothing of it may be torn down.
         std::_Exit(EXIT_FAILURE);
     }
-    held.push_back({type, QByteArray(context.category), text});
+    held.push_back(message);
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const ProgramText& text) {
-    noDisplayLine = (text.command + QStringLiteral(": no display to open the window on "
-                                                   "(kestroctl works without one)\n"))
-                        .toLocal8Bit();
+    startingCommand = text.command;
     previousHandler = qInstallMessageHandler(holdWhileStarting);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -84,8 +120,12 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const Pro
     early.parse(arguments);
     const bool help = early.isSet(helpOption());
     if (help || early.isSet(QStringLiteral("version"))) {
-        // Gives the usage line the program's name; needs no display.
-        const QCoreApplication core(argc, argv);
+        // The usage line names the program as it is typed, not the path it
+        // was started from; needs no display.
+        QByteArray command = text.command.toLocal8Bit();
+        int one = 1;
+        char* commandOnly[] = {command.data(), nullptr};
+        const QCoreApplication core(one, commandOnly);
         if (help)
             early.showHelp(EXIT_SUCCESS);
         early.showVersion();
@@ -94,7 +134,14 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const Pro
     // The toolkit has taken its own options; what is left must be ours.
     QCommandLineParser parser;
     describe(parser, text);
-    parser.process(*application);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fputs(QCoreApplication::translate("ProgramStart", "%1: %2\nTry '%1 --help'.\n")
+                       .arg(text.command, parser.errorText())
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        std::exit(kUsageError);
+    }
     return application;
 }
 

@@ -1,6 +1,7 @@
 // How the window's programs begin: --help and --version answered before any
-// display is needed, and a missing display said in one line with exit
-// status 1 rather than the toolkit's abort.
+// display is needed, an option they do not know refused with status 2, and
+// a missing display said in one line with exit status 1 rather than the
+// toolkit's abort (any other failure to start, in the toolkit's words).
 #pragma once
 
 #include <QApplication>
@@ -20,7 +21,8 @@ struct ProgramText {
 
 // The application, once the command line asked for nothing else and a
 // display was found; otherwise the process ends here with what was asked
-// for (status 0) or the one line that says why not (status 1).
+// for (status 0), or what says why not: an unknown option (status 2), no
+// display or another start that failed (status 1).
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const ProgramText& text);
 
 } // namespace kestro

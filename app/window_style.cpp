@@ -11,20 +11,30 @@ namespace kestro {
 
 namespace {
 
+const char* const kZoomProperty = "kestroZoom";
+
+// The zoom of the window that holds `widget`; 1 outside the window.
+double zoomOf(const QWidget* widget) {
+    const double zoom = widget ? widget->window()->property(kZoomProperty).toDouble() : 0;
+    return zoom > 0 ? zoom : 1.0;
+}
+
 class WindowStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
     // At the layout's widths the styles keep so much room for a list's
     // arrow that "200 ms" no longer fits beside it; half of that room goes
-    // to the text.
+    // to the text. The arrow keeps to its share of the list as the window
+    // zooms, so that a list made small keeps its text.
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override {
         QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
         if (control != CC_ComboBox || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField))
             return rect;
-        const int given =
-            QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width() / 2;
+        const int arrow =
+            QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width();
+        const int given = arrow - qRound(arrow * zoomOf(widget) / 2);
         const bool leftToRight = option->direction != Qt::RightToLeft;
         if (sub == SC_ComboBoxArrow) {
             if (leftToRight)
@@ -37,6 +47,15 @@ public:
             rect.setLeft(rect.left() - given);
         }
         return rect;
+    }
+
+    // A check box's box grows and shrinks with the text beside it.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric != PM_IndicatorWidth && metric != PM_IndicatorHeight)
+            return size;
+        return qRound(size * zoomOf(widget));
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -81,6 +100,10 @@ private:
 };
 
 } // namespace
+
+void setStyleZoom(QWidget& window, double zoom) {
+    window.setProperty(kZoomProperty, zoom);
+}
 
 void useWindowStyle() {
     if (dynamic_cast<WindowStyle*>(QApplication::style()))

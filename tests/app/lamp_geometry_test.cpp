@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     Corners, LayoutLamps,
     ::testing::Values(LampCase{0, 121.67f, 317.76f}, LampCase{7, 3598.33f, 317.76f},
                       LampCase{8, 121.67f, 819.87f}, LampCase{9, 618.33f, 819.87f},
-                      LampCase{120, 121.67f, 7849.34f}, LampCase{127, 3598.33f, 7849.34f}));
+                      LampCase{120, 121.67f, 7849.34f}, LampCase{127, 3598.33f, 7849.34f}),
+    [](const auto& info) { return "lamp_" + std::to_string(info.param.k + 1); });
 
 TEST(GridSpacing, LayoutValues) {
     const GridSpacing spacing = gridSpacing(4095, 8415, 375, 375);
@@ -76,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{144, 120, 0, 4455, 1935, QRect(12, 0, 446, 194)},
                       ScaleCase{192, 1440, 1440, 1440, 720, QRect(192, 192, 192, 96)},
                       // Lamp 0, at its fractional place.
-                      ScaleCase{96, 121.67, 317.76, 375, 375, QRect(8, 21, 25, 25)}));
+                      ScaleCase{96, 121.67, 317.76, 375, 375, QRect(8, 21, 25, 25)}),
+    [](const auto& info) {
+        return std::to_string(std::lround(info.param.dpi)) + "dpi_left_" +
+               std::to_string(std::lround(info.param.left));
+    });
 
 } // namespace
 } // namespace kestro

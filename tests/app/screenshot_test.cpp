@@ -79,10 +79,18 @@ TEST_F(Screenshot, ButtonTestMarksAndReport) {
     EXPECT_TRUE(saveShot(report, "button-test-report.png"));
 }
 
+// The screen's name (the screens ctest gives are named by their size) and
+// its scale, as "1920x1080-150".
+QString screenName(const QScreen& screen) {
+    return screen.name() + QStringLiteral("-%1").arg(qRound(screen.devicePixelRatio() * 100));
+}
+
 // The button test's marks in the desktop's palette and in a dark one: B1-B8
 // and B17 tried, B3 bounced (3 ms, up 2 ms, held), B1, B8 and B17 held
-// now, B9-B16 untried; the keyboard on lamp 10.
-TEST_F(Screenshot, LampsInALightAndADarkPalette) {
+// now, B9-B16 untried; the keyboard on lamp 10; as the window opens and
+// grown to fill the screen (ctest also runs this on a 1920 x 1080 screen at
+// 100, 150 and 200 %).
+TEST_F(Screenshot, LampsInALightAndADarkPaletteOpenedAndGrown) {
     sim::Board board = sim::saneBoard();
     for (int n = 1; n <= 16; ++n)
         board.firmware.settings[static_cast<std::size_t>(30 + 2 * n)] = 0x00; // off
@@ -99,12 +107,22 @@ TEST_F(Screenshot, LampsInALightAndADarkPalette) {
     ASSERT_TRUE(lamps().bounced(2));
     lamps().setFocus(Qt::TabFocusReason);
     lamps().setCurrentLamp(9);
-    EXPECT_TRUE(saveShot(*window, "palette-light.png"));
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A));
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
     dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    window->setPalette(dark);
-    EXPECT_TRUE(saveShot(*window, "palette-dark.png"));
+    for (const bool grown : {false, true}) {
+        if (grown) {
+            const double opened = window->zoom();
+            window->showMaximized();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window->zoom() > opened; }));
+        }
+        const QString name = QStringLiteral("palette-%1-%2-")
+                                 .arg(screenName(*window->screen()), grown ? "grown" : "opened");
+        window->setPalette(QPalette());
+        EXPECT_TRUE(saveShot(*window, qPrintable(name + "light.png")));
+        window->setPalette(dark);
+        EXPECT_TRUE(saveShot(*window, qPrintable(name + "dark.png")));
+    }
 }
 
 // The demo's board as Linux shows it to games: the line below the self
@@ -174,32 +192,36 @@ TEST_F(Screenshot, LargeDesktopFontAndHelpAbout) {
     EXPECT_TRUE(saveShot(*help, "help-about.png"));
 }
 
-// Run with a screen smaller than the window (the ctest "small_screen" case:
-// 1366 x 768 at 200 %): the window fits the screen, and every control Tab
-// reaches scrolls into sight.
-TEST_F(Screenshot, SmallScreenScrollsToEveryControl) {
+// On the screen it is given (ctest also gives it 1600 x 1000 at 150 % and
+// 1024 x 600 at 200 %) the window fits. Where it could shrink to fit, every
+// control shows above the status line as it opens; where even the smallest
+// zoom is too large, every control Tab reaches scrolls into sight.
+TEST_F(Screenshot, EveryControlInSightOnTheScreenGiven) {
     sim.plug(sim::saneBoard());
     load();
-    const QSize room = window->screen()->availableGeometry().size();
-    const int clientHeight = window->twips().toPx(kClientHeightTwips);
-    if (room.height() >= clientHeight)
-        GTEST_SKIP() << "the screen holds the whole window";
-    EXPECT_LE(window->height(), room.height());
-    EXPECT_LE(window->width(), room.width());
     // Frame and all, so the status line at the bottom edge is in sight.
     EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
     activate();
     auto* area = control<QScrollArea>("ScrollArea");
+    const auto inSight = [area](QWidget* w, const QRect& part) {
+        const QRect shown(w->mapTo(area->viewport(), part.topLeft()), part.size());
+        return area->viewport()->rect().contains(shown);
+    };
+    const QString shot = QStringLiteral("in-sight-") + screenName(*window->screen()) + ".png";
+    if (window->zoom() > kSmallestZoom) {
+        for (QWidget* w : area->widget()->findChildren<QWidget*>())
+            if (w->isVisibleTo(area->widget())) {
+                EXPECT_TRUE(inSight(w, w->rect())) << w->objectName().toStdString();
+            }
+        EXPECT_TRUE(saveShot(*window, qPrintable(shot)));
+        return;
+    }
     QWidget* first = QApplication::focusWidget();
     ASSERT_NE(first, nullptr);
     for (QWidget* w = first;;) {
         // The lamp grid is taller than the screen: its current lamp shows.
         const QRect part = w == &lamps() ? lamps().lampRect(lamps().currentLamp()) : w->rect();
-        const QRect shown(w->mapTo(area->viewport(), part.topLeft()), part.size());
-        // The rows the layout keeps below its client area stay out of sight.
-        if (w->mapTo(area->widget(), QPoint(0, 0)).y() < clientHeight) {
-            EXPECT_TRUE(area->viewport()->rect().contains(shown)) << w->objectName().toStdString();
-        }
+        EXPECT_TRUE(inSight(w, part)) << w->objectName().toStdString();
         QTest::keyClick(w, Qt::Key_Tab);
         QCoreApplication::processEvents();
         w = QApplication::focusWidget();
@@ -209,7 +231,7 @@ TEST_F(Screenshot, SmallScreenScrollsToEveryControl) {
     lamps().setFocus(Qt::TabFocusReason);
     lamps().setCurrentLamp(kLamps - 1);
     EXPECT_GT(area->verticalScrollBar()->value(), 0);
-    EXPECT_TRUE(saveShot(*window, "small-screen-200.png"));
+    EXPECT_TRUE(saveShot(*window, qPrintable(shot)));
 }
 
 TEST_F(Screenshot, PermissionHint) {

@@ -1,6 +1,7 @@
 // Save… and Load… on simulated boards: a board's settings to a file and back,
 // writing only what differs, and the files and boards a load refuses.
 #include "app/settings_file_actions.h"
+#include "tests/support/case_name.h"
 #include "window_fixture.h"
 
 #include <QPushButton>
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"nothing differs", 0x0103,
                 kHead + R"("board": {"serial": "K0001"}, "settings": {"encoder1": "1:1"}})",
                 "The board already holds every setting of refused.json", false}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::to_string(info.index); });
+    test::byWhat);
 
 TEST_F(SettingsFile, WithoutABoardNothingIsAskedOrWritten) {
     load();

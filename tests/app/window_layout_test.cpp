@@ -64,7 +64,9 @@ TEST_F(EmptyWindow, CaptionClientSizeAndIcon) {
     // the status line are in sight.
     const QSize client(twips.toPx(8895), twips.toPx(kOpeningHeightTwips));
     EXPECT_EQ(window->size(), client);
-    EXPECT_EQ(window->minimumSize(), client);
+    EXPECT_DOUBLE_EQ(window->zoom(), 1.0);
+    // Made smaller, it stops at half the design's size.
+    EXPECT_EQ(window->minimumSize(), client / 2);
     EXPECT_GT(window->maximumHeight(), client.height());
     // The window shows the installed PNGs' own pixels.
     for (const int size : {16, 32, 48}) {
@@ -75,6 +77,44 @@ TEST_F(EmptyWindow, CaptionClientSizeAndIcon) {
                   png.convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << size;
     }
+}
+
+// Twice the design's size draws every place, lamp and font twice as large,
+// a label's own larger font included; back at the design's size each font is
+// the design's again, with nothing lost to rounding on the way.
+TEST_F(EmptyWindow, ZoomsAsOnePiece) {
+    if (window->logicalDpiY() != 96)
+        GTEST_SKIP() << "expected places are worked out for 96 DPI";
+    QLabel* large = control<QLabel>("Label22");
+    large->setFont(QFont(large->font().family(), 24));
+    const double captions = lamps().captionFont().pointSizeF();
+    const QSize design = window->size();
+    // At every size on the way each caption keeps within its place, though
+    // a font drawn a pixel larger than its share would not.
+    for (int height = design.height() / 2; height < design.height() * 2; height += 13) {
+        window->resize(design.width() * 2, height);
+        // Lines that wrap take the height they need instead.
+        for (const QLabel* l : window->findChildren<QLabel*>())
+            if (l != large && !l->wordWrap()) {
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                    << l->objectName().toStdString() << " at " << window->zoom();
+            }
+    }
+    window->resize(design * 2);
+    ASSERT_DOUBLE_EQ(window->zoom(), 2.0);
+    EXPECT_EQ(control<QWidget>("Selftest")->geometry(), QRect(48, 1168, 210, 50));
+    EXPECT_EQ(lamps().lampRect(127), QRect(480, 1047, 50, 50));
+    EXPECT_GT(lamps().captionFont().pointSizeF(), 1.8 * captions);
+    const QFontMetricsF caption(lamps().captionFont(), &lamps());
+    EXPECT_LE(caption.boundingRect(QStringLiteral("128")).width(), 50 * 0.75);
+    EXPECT_DOUBLE_EQ(control<QWidget>("Selftest")->font().pointSizeF(), 19.5);
+    EXPECT_DOUBLE_EQ(control<QWidget>("StatusLine")->font().pointSizeF(), 19.5);
+    EXPECT_DOUBLE_EQ(large->font().pointSizeF(), 48);
+    window->resize(design);
+    ASSERT_DOUBLE_EQ(window->zoom(), 1.0);
+    EXPECT_EQ(control<QWidget>("Selftest")->font().toString(), controlFont().toString());
+    EXPECT_DOUBLE_EQ(large->font().pointSizeF(), 24);
+    EXPECT_DOUBLE_EQ(lamps().captionFont().pointSizeF(), captions);
 }
 
 TEST_F(EmptyWindow, CaptionsAreTheLayouts) {

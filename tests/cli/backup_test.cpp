@@ -1,6 +1,7 @@
 // Backup files: what they hold, how a restore copies them to a board writing
 // only what differs, and the files a restore refuses before it writes.
 #include "cli_fixture.h"
+#include "tests/support/case_name.h"
 
 #include <filesystem>
 #include <fstream>
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
             "lone surrogate", kHead + R"("board": {"serial": "\ud800"}, "settings": {}})",
             "not valid JSON: line 1, column 73: invalid string: surrogate U+D800..U+DBFF must be "
             "followed by U+DC00..U+DFFF; last read: '\"\\ud800\"'"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::to_string(info.index); });
+    test::byWhat);
 
 TEST_F(BackupTest, AFileThatCannotBeReadOrWrittenIsRefusedWithTheSystemsReason) {
     plug(board(u"K0001"));

@@ -3,6 +3,7 @@
 #include "cli_fixture.h"
 
 #include "config/permission_hint.h"
+#include "tests/support/case_name.h"
 
 namespace kestro {
 namespace {
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                 6,
                 "kestroctl: selftest: not admitted by this board: its version is 1.2 and the "
                 "self test needs 1.3 or later"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::to_string(info.index); });
+    test::byWhat);
 
 TEST_F(CliTest, SeveralBoardsAreNamedSoThatOneCanBeChosen) {
     plug(sim::saneBoard(u"K0001"));

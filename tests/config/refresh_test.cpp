@@ -1,5 +1,6 @@
 #include "config/protocol.h"
 #include "session_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace kestro {
 namespace {
@@ -119,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionGates,
                                            VersionCase{0x0200, " 2.0", true, true},
                                            VersionCase{0x00FF, " 0.FF", false, false},
                                            VersionCase{0x8000, " -128.0", false, false},
-                                           VersionCase{0xFFFF, " -1.FF", false, false}));
+                                           VersionCase{0xFFFF, " -1.FF", false, false}),
+                         [](const auto& info) {
+                             return "version_" + test::caseName(info.param.caption);
+                         });
 
 TEST_F(RefreshTest, WithoutManufacturerTheVersionIsUnknownAndGatesStayShut) {
     sim::Board board = sim::saneBoard();
@@ -192,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Table, GeneralDecode,
                                            GeneralCase{25, 0x01, 1, "200 ms", "2", 1},
                                            GeneralCase{0, 0x00, 32, "", "33", 0},
                                            GeneralCase{26, 0x00, 33, "48 ms", "Auto", 0},
-                                           GeneralCase{255, 0x00, 254, "48 ms", "Auto", 0}));
+                                           GeneralCase{255, 0x00, 254, "48 ms", "Auto", 0}),
+                         [](const auto& info) {
+                             return "pulse_" + std::to_string(info.param.pulse);
+                         });
 
 TEST_F(RefreshTest, EncoderBytesDecodeByTheirHighestModeBit) {
     const std::pair<std::uint8_t, const char*> table[] = {
@@ -325,7 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LengthCase{0, false, false, false}, LengthCase{3, false, false, false},
                       LengthCase{4, true, false, false}, LengthCase{16, true, false, false},
                       LengthCase{17, true, true, false}, LengthCase{32, true, true, false},
-                      LengthCase{33, true, true, true}, LengthCase{255, true, true, true}));
+                      LengthCase{33, true, true, true}, LengthCase{255, true, true, true}),
+    [](const auto& info) { return "feature_length_" + std::to_string(info.param.feature); });
 
 } // namespace
 } // namespace kestro

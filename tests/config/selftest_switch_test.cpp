@@ -1,4 +1,5 @@
 #include "session_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace kestro {
 namespace {
@@ -34,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Selftest,
                                            SelftestCase{0, 5, "Failed on B5", "0 5"},
                                            SelftestCase{0, 17, "Failed on B17", "0 17"},
                                            SelftestCase{0, 255, "Failed on B255", "0 255"},
-                                           SelftestCase{3, 0, "Passed", "3 0"}));
+                                           SelftestCase{3, 0, "Passed", "3 0"}),
+                         [](const auto& info) {
+                             return "answer_" + test::caseName(info.param.text1);
+                         });
 
 TEST_F(SessionTest, SelftestWithoutAnAnswerSaysSo) {
     for (auto fail : {&sim::Failures::setFeature, &sim::Failures::getFeature}) {

@@ -1,5 +1,6 @@
 #include "config/protocol.h"
 #include "session_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace kestro {
 namespace {
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"8 ms", Control::Delay, 0, 0x40, 0x01},
                       PickCase{"Auto", Control::RotStart, 0, 0x4E, 0xFF},
                       PickCase{"2", Control::RotStart, 1, 0x4E, 0x01},
-                      PickCase{"33", Control::RotStart, 32, 0x4E, 0x20}));
+                      PickCase{"33", Control::RotStart, 32, 0x4E, 0x20}),
+    test::byWhat);
 
 // Emptied while the settings count as loaded, every list raises its handler
 // with nothing selected.

@@ -1,6 +1,7 @@
 #include "device_link.h"
 #include "fake_serial_list.h"
 #include "sim/sim_platform.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"in range, no string 42", KESTRO_VENDOR_ID, 0x1145, std::nullopt, true},
         IdentityCase{"first low byte zero", KESTRO_VENDOR_ID, 0x2000, u"\u4B00estro", false},
         IdentityCase{"other vendor, named, in range",
-                     static_cast<std::uint16_t>(KESTRO_VENDOR_ID + 1), 0x1140, u"Kestro", false}));
+                     static_cast<std::uint16_t>(KESTRO_VENDOR_ID + 1), 0x1140, u"Kestro", false}),
+    test::byWhat);
 
 TEST_F(DeviceLinkTest, HighBytesOfTheNameAreNotCompared) {
     Board board = saneBoard();

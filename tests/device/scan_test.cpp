@@ -1,6 +1,7 @@
 #include "device_link.h"
 #include "fake_serial_list.h"
 #include "sim/sim_platform.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScanCase{"none", {}, {}, false}, ScanCase{"one", {u"A"}, {"A"}, false},
                       ScanCase{"three", {u"A", u"B", u"C"}, {"A", "B", "C"}, true},
                       ScanCase{"duplicates", {u"D", u"D"}, {"D", "D"}, true},
-                      ScanCase{"empty serial", {u""}, {""}, false}));
+                      ScanCase{"empty serial", {u""}, {""}, false}),
+    test::byWhat);
 
 TEST(Scan, ABoardWithoutReadableSerialIsNotListedNorCounted) {
     sim::SimPlatform platform;
