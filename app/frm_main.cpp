@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "focus_return.h"
 #include "help_about.h"
 #include "hotplug_watch.h"
 #include "kestro_version.h"
@@ -106,6 +107,8 @@ void frmMain::addShortcuts() {
 void frmMain::showHelpAbout() {
     QMessageBox* box = helpAbout(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this,
+            [back = std::make_shared<FocusReturn>(*this)] { back->giveBack(); });
     box->open();
 }
 
@@ -133,6 +136,8 @@ void frmMain::Form_Load() {
     session_.reconnectPending = false;
     link_.serialListReady = false;
     show();
+    // Keys go to what writes nothing until the user moves them.
+    lampGrid_->setFocus(Qt::OtherFocusReason);
     layOutLamps();
     poll_.forgetButtonBytes();
     poll_.searchForBoard();
@@ -154,6 +159,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (loaded_ && !unloaded_)
         Form_Unload();
     event->accept();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Sent before Qt picks a focus widget for the window it activates.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+        lampGrid_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 template <class Work> void frmMain::keepingFocus(Work work) {

@@ -106,6 +106,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A window activated without a focus widget gives the focus to the
+    // lamps, not, as Qt would, to the first Tab stop, a list that writes.
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Placement {

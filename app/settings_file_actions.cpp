@@ -3,6 +3,7 @@
 #include "config/backup_file.h"
 #include "config/board_settings.h"
 #include "config/config_session.h"
+#include "focus_return.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -56,8 +57,18 @@ SettingsFileActions::SettingsFileActions(QWidget& window, DeviceLink& link, Conf
     showFailure = [this](bool saving, const QString& reason) {
         std::unique_ptr<QMessageBox>(failure(&window_, saving, reason))->exec();
     };
-    connect(&save_, &QPushButton::clicked, this, &SettingsFileActions::save);
-    connect(&load_, &QPushButton::clicked, this, &SettingsFileActions::load);
+    // After the dialogs, the keys go back to the control they came from:
+    // the button, or where Ctrl+S or Ctrl+O was pressed.
+    connect(&save_, &QPushButton::clicked, this, [this] {
+        const FocusReturn back(window_);
+        this->save();
+        back.giveBack();
+    });
+    connect(&load_, &QPushButton::clicked, this, [this] {
+        const FocusReturn back(window_);
+        this->load();
+        back.giveBack();
+    });
     updateEnabled();
 }
 
