@@ -223,7 +223,11 @@ void frmMain::devicesChanged(const std::vector<std::string>& arrived) {
     // of the one before under the same path.
     for (const std::string& path : arrived)
         link_.platform().interfaceArrived(path);
-    keepingFocus([this] { poll_.devicesChanged(); });
+    keepingFocus([this] {
+        poll_.devicesChanged();
+        // A board the walk opened can be saved now, not a tick later.
+        settingsFile_->updateEnabled();
+    });
 }
 
 } // namespace kestro
