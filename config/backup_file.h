@@ -71,8 +71,8 @@ struct BackupParse {
     std::optional<Backup> backup;
     std::string error; // why the text is not a backup, in kestroctl's words
     BackupFault fault = BackupFault::None;
-    // The name or value (UTF-8) a setting fault is about; for NotJson, where
-    // the text breaks off ("line 2, column 31").
+    // The name or value (UTF-8) a setting fault is about; for NotJson of a
+    // file cut short, where its text breaks off ("line 2, column 31").
     std::string subject;
     std::optional<Setting> setting; // of BadValue
 };
