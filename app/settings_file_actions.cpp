@@ -4,6 +4,7 @@
 #include "config/board_settings.h"
 #include "config/config_session.h"
 #include "focus_return.h"
+#include "shown_text.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -173,7 +174,7 @@ void SettingsFileActions::save() {
     const Backup backup{backupIdentity(serial_(), board.identity, link_.deviceAttributes.ProductID),
                         heldSettings(board.identity, board.settings)};
     if (const auto failed = writeBackupFile(filePath(path), formatBackup(backup))) {
-        fail(true, "Cannot write " + shortName(path) + ": " + *failed);
+        fail(true, "Cannot write " + shortName(path) + ": " + shown(*failed).toStdString());
         return;
     }
     report("Settings saved to " + shortName(path));

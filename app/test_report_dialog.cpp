@@ -4,6 +4,7 @@
 #include "config/button_test_report.h"
 #include "config/file_replace.h"
 #include "config/setting_items.h"
+#include "shown_text.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -203,9 +204,8 @@ bool TestReportDialog::saveCsv(const QString& path) {
     // As the settings files are saved: whole or not at all, a link refused.
     const auto failed =
         replaceFile(std::filesystem::path(path.toStdU16String()), buttonTestCsv(test_));
-    saved_->setText(
-        failed ? QStringLiteral("Could not save %1: %2.").arg(path, QString::fromStdString(*failed))
-               : QStringLiteral("Saved to %1.").arg(path));
+    saved_->setText(failed ? QStringLiteral("Could not save %1: %2.").arg(path, shown(*failed))
+                           : QStringLiteral("Saved to %1.").arg(path));
     return !failed;
 }
 

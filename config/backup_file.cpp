@@ -301,8 +301,8 @@ std::optional<std::string> readBackupText(std::istream& in) {
     return text;
 }
 
-std::optional<std::string> writeBackupFile(const std::filesystem::path& path,
-                                           const std::string& text) {
+std::optional<UserText> writeBackupFile(const std::filesystem::path& path,
+                                        const std::string& text) {
     return replaceFile(path, text);
 }
 

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "config/settings_table.h"
+#include "config/user_text.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -88,10 +89,9 @@ std::string settingsFileFault(const BackupParse& parsed);
 std::optional<std::string> readBackupText(std::istream& in);
 
 // Written as replaceFile writes, so that a failure never leaves half a
-// backup where a whole one was. Nothing, or why it failed, in the system's
-// words ("Not a directory").
-std::optional<std::string> writeBackupFile(const std::filesystem::path& path,
-                                           const std::string& text);
+// backup where a whole one was. Nothing, or why it failed, mostly in the
+// system's words ("Not a directory").
+std::optional<UserText> writeBackupFile(const std::filesystem::path& path, const std::string& text);
 
 // Why the file operation that just failed did, as the system says it.
 std::string systemReason();
