@@ -139,6 +139,7 @@ int DeviceLink::listBoards(const std::string* openPath) {
     int counter = -1;
     int openIndex = -1;
     listedSerials.clear();
+    listedPaths.clear();
     resetSecurity();
     forgetRefusals();
 
@@ -152,6 +153,7 @@ int DeviceLink::listBoards(const std::string* openPath) {
         if (candidate == Candidate::OpenBoard) {
             serNo_.addItem(++counter, openSerial);
             listedSerials.push_back(openSerial);
+            listedPaths.push_back(*openPath);
             openIndex = counter;
             continue;
         }
@@ -159,6 +161,7 @@ int DeviceLink::listBoards(const std::string* openPath) {
             ++counter;
             serNo_.addItem(counter, serialText);
             listedSerials.push_back(serialText);
+            listedPaths.push_back(devicePath);
             if (!openPath)
                 serNo_.select(counter);
         }
@@ -193,6 +196,7 @@ void DeviceLink::ListBoardsWhileOpen() {
         openIndex = boardsListed++;
         serNo_.addItem(openIndex, openSerial);
         listedSerials.push_back(openSerial);
+        listedPaths.push_back(openPath);
     }
     serNo_.select(openIndex);
     if (boardsListed >= 2)
