@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include "design_fonts.h"
+#include "focus_return.h"
 #include "help_about.h"
 #include "hotplug_watch.h"
 #include "kestro_version.h"
@@ -109,6 +110,8 @@ void frmMain::addShortcuts() {
 void frmMain::showHelpAbout() {
     QMessageBox* box = helpAbout(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this,
+            [back = std::make_shared<FocusReturn>(*this)] { back->giveBack(); });
     box->open();
 }
 
@@ -146,6 +149,8 @@ void frmMain::Form_Load() {
     session_.reconnectPending = false;
     link_.serialListReady = false;
     show();
+    // Keys go to what writes nothing until the user moves them.
+    lampGrid_->setFocus(Qt::OtherFocusReason);
     layOutLamps();
     poll_.forgetButtonBytes();
     poll_.searchForBoard();
@@ -167,6 +172,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (loaded_ && !unloaded_)
         Form_Unload();
     event->accept();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Sent before Qt picks a focus widget for the window it activates.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+        lampGrid_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 template <class Work> void frmMain::keepingFocus(Work work) {
@@ -225,7 +237,11 @@ void frmMain::devicesChanged(const std::vector<std::string>& arrived) {
     // of the one before under the same path.
     for (const std::string& path : arrived)
         link_.platform().interfaceArrived(path);
-    keepingFocus([this] { poll_.devicesChanged(); });
+    keepingFocus([this] {
+        poll_.devicesChanged();
+        // A board the walk opened can be saved now, not a tick later.
+        settingsFile_->updateEnabled();
+    });
 }
 
 } // namespace kestro

@@ -125,6 +125,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The zoom follows the window's size.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A window activated without a focus widget gives the focus to the
+    // lamps, not, as Qt would, to the first Tab stop, a list that writes.
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Placement {

@@ -89,8 +89,11 @@ void frmMain::setEnabled(Control control, bool enabled) {
     if (!widget)
         return;
     // Qt would hand a disabled control's focus to the next control, which
-    // may write at the next arrow key; the lamps write nothing.
-    if (!enabled && focusWidget() == widget)
+    // may write at the next arrow key, or, from a control inside a disabled
+    // frame, to none, and the next activation to the first Tab stop; the
+    // lamps write nothing.
+    const QWidget* focused = focusWidget();
+    if (!enabled && focused && (focused == widget || widget->isAncestorOf(focused)))
         lampGrid_->setFocus(Qt::OtherFocusReason);
     widget->setEnabled(enabled);
 }

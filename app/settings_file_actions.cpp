@@ -6,6 +6,7 @@
 #include "config/config_session.h"
 #include "config/latin1.h"
 #include "config/unavailable_reasons.h"
+#include "focus_return.h"
 #include "shown_text.h"
 
 #include <QDir>
@@ -66,8 +67,18 @@ SettingsFileActions::SettingsFileActions(QWidget& window, DeviceLink& link, Conf
     showFailure = [this](bool saving, const QString& reason) {
         std::unique_ptr<QMessageBox>(failure(&window_, saving, reason))->exec();
     };
-    connect(&save_, &QPushButton::clicked, this, &SettingsFileActions::save);
-    connect(&load_, &QPushButton::clicked, this, &SettingsFileActions::load);
+    // After the dialogs, the keys go back to the control they came from:
+    // the button, or where Ctrl+S or Ctrl+O was pressed.
+    connect(&save_, &QPushButton::clicked, this, [this] {
+        const FocusReturn back(window_);
+        this->save();
+        back.giveBack();
+    });
+    connect(&load_, &QPushButton::clicked, this, [this] {
+        const FocusReturn back(window_);
+        this->load();
+        back.giveBack();
+    });
     // Why not is said from the window's first walk on, once the buttons have
     // their own descriptions.
     save_.setEnabled(boardReady());
@@ -182,7 +193,7 @@ void SettingsFileActions::save() {
     const Backup backup{backupIdentity(serial_(), board.identity, link_.deviceAttributes.ProductID),
                         heldSettings(board.identity, board.settings)};
     if (const auto failed = writeBackupFile(filePath(path), formatBackup(backup))) {
-        fail(true, "Cannot write " + shortName(path) + ": " + *failed);
+        fail(true, "Cannot write " + shortName(path) + ": " + shown(*failed).toStdString());
         return;
     }
     report("Settings saved to " + shortName(path));

@@ -280,7 +280,7 @@ bool TestReportDialog::saveCsv(const QString& path) {
     const auto failed =
         replaceFile(std::filesystem::path(path.toStdU16String()),
                     buttonTestCsv(test_, board_(), std::chrono::system_clock::now()));
-    saved_->setText(failed ? tr("Could not save %1: %2.").arg(path, QString::fromStdString(*failed))
+    saved_->setText(failed ? tr("Could not save %1: %2.").arg(path, shown(*failed))
                            : tr("Saved to %1.").arg(path));
     return !failed;
 }

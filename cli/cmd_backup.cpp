@@ -62,7 +62,7 @@ ExitStatus runBackup(const Invocation& invocation, Environment& env) {
         return ExitStatus::Ok;
     }
     if (const auto failed = writeBackupFile(*invocation.output, text)) {
-        complain(env.err, "write " + *invocation.output, *failed);
+        complain(env.err, "write " + *invocation.output, english(*failed));
         return ExitStatus::BadFile;
     }
     env.err << "Settings of " << latin1ToUtf8(board.serial()) << " written to "

@@ -54,8 +54,6 @@ private:
         return text;
     }
 
-    // Milliseconds are all a poll can tell apart.
-
     void held(const ButtonBytes& bytes, double seconds) {
         std::vector<int> buttons;
         for (int button = 1; button <= kButtons; ++button) {

@@ -87,6 +87,14 @@ std::string whereBroken(const std::string& errorText) {
     return errorText.substr(0, colon);
 }
 
+// A settings file cut short (a full disk, a copy stopped half way) is an
+// object the parser ran out of text in; an empty file, a table or a slip in
+// the middle is no settings file at all.
+bool cutShort(std::string_view text, const nlohmann::json::parse_error& error) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && text[start] == '{' && error.byte > text.size();
+}
+
 struct Reader {
     std::string error;
     BackupFault fault = BackupFault::None;
@@ -246,7 +254,8 @@ BackupParse parseBackup(std::string_view text) {
         return reader.refusal();
     } catch (const nlohmann::json::parse_error& error) {
         const std::string why = parseErrorText(error);
-        reader.fail("not valid JSON: " + why, BackupFault::NotJson, whereBroken(why));
+        reader.fail("not valid JSON: " + why, BackupFault::NotJson,
+                    cutShort(text, error) ? whereBroken(why) : std::string());
         return reader.refusal();
     }
     BackupParse parsed;
@@ -304,8 +313,8 @@ std::optional<std::string> readBackupText(std::istream& in) {
     return text;
 }
 
-std::optional<std::string> writeBackupFile(const std::filesystem::path& path,
-                                           const std::string& text) {
+std::optional<UserText> writeBackupFile(const std::filesystem::path& path,
+                                        const std::string& text) {
     return replaceFile(path, text);
 }
 

@@ -72,8 +72,8 @@ struct BackupParse {
     std::optional<Backup> backup;
     std::string error; // why the text is not a backup, in kestroctl's words
     BackupFault fault = BackupFault::None;
-    // The name or value (UTF-8) a setting fault is about; for NotJson, where
-    // the text breaks off ("line 2, column 31").
+    // The name or value (UTF-8) a setting fault is about; for NotJson of a
+    // file cut short, where its text breaks off ("line 2, column 31").
     std::string subject;
     std::optional<Setting> setting; // of BadValue
 };
@@ -95,10 +95,9 @@ std::optional<UserText> madeFromOtherBoard(const std::string& fileName, const Ba
 std::optional<std::string> readBackupText(std::istream& in);
 
 // Written as replaceFile writes, so that a failure never leaves half a
-// backup where a whole one was. Nothing, or why it failed, in the system's
-// words ("Not a directory").
-std::optional<std::string> writeBackupFile(const std::filesystem::path& path,
-                                           const std::string& text);
+// backup where a whole one was. Nothing, or why it failed, mostly in the
+// system's words ("Not a directory").
+std::optional<UserText> writeBackupFile(const std::filesystem::path& path, const std::string& text);
 
 // Why the file operation that just failed did, as the system says it.
 std::string systemReason();

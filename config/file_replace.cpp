@@ -4,6 +4,8 @@
 #include <random>
 
 #ifdef _WIN32
+#include "config/windows_replace.h"
+
 #include <windows.h>
 #else
 #include <cerrno>
@@ -15,24 +17,37 @@
 
 namespace kestro {
 
-namespace {
-
-constexpr const char* kSymlinkRefused =
-    "it is a symbolic link; give the name of the file it points to instead";
-constexpr const char* kNotAFile = "it is not a regular file";
-// Names are random; a clash with a file of the same name is only retried.
-constexpr int kNameAttempts = 64;
-
 // A name no other file in the folder has yet is found by trying: the
 // exclusive create that tries it never opens what is already there.
-std::filesystem::path tempNameBeside(const std::filesystem::path& path) {
+std::filesystem::path nameBeside(const std::filesystem::path& path, const char* suffix) {
     static std::mt19937_64 engine{std::random_device{}()};
     const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::filesystem::path name = ".";
     name += path.filename();
-    name += "." + std::to_string(engine() % 1000000000000ULL) + ".tmp";
+    name += "." + std::to_string(engine() % 1000000000000ULL) + suffix;
     return folder / name;
 }
+
+std::string quotedName(const std::filesystem::path& path) {
+    const std::u8string name = path.filename().u8string();
+    return "\u201C" + std::string(name.begin(), name.end()) + "\u201D";
+}
+
+UserText linkRefusal() {
+    return KESTRO_TEXT("FileReplace",
+                       "it is a symbolic link; give the name of the file it points to instead");
+}
+
+UserText notAFileRefusal() {
+    return KESTRO_TEXT("FileReplace", "it is not a regular file");
+}
+
+UserText readOnlyRefusal() {
+    return KESTRO_TEXT("FileReplace",
+                       "it is read-only; make it writable first, or save under another name");
+}
+
+namespace {
 
 #ifdef _WIN32
 
@@ -68,46 +83,83 @@ bool writeAll(HANDLE file, const std::string& text) {
     return true;
 }
 
-} // namespace
+static_assert(kWinFileExists == ERROR_FILE_EXISTS && kWinAccessDenied == ERROR_ACCESS_DENIED &&
+              kWinSharingViolation == ERROR_SHARING_VIOLATION &&
+              kWinUnableToMoveReplacement == ERROR_UNABLE_TO_MOVE_REPLACEMENT &&
+              kWinUnableToMoveReplacement2 == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+static_assert(kWinAttributeReadOnly == FILE_ATTRIBUTE_READONLY &&
+              kWinAttributeDirectory == FILE_ATTRIBUTE_DIRECTORY &&
+              kWinAttributeReparsePoint == FILE_ATTRIBUTE_REPARSE_POINT &&
+              IsReparseTagNameSurrogate(kWinNameSurrogateTag));
 
-std::optional<std::string> replaceFile(const std::filesystem::path& path, const std::string& text) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        return kSymlinkRefused;
-    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return kNotAFile;
-    std::filesystem::path temp;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < kNameAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = tempNameBeside(path);
-        // CREATE_NEW fails on any name that is taken, a link among them.
-        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            return reasonOf(GetLastError());
+std::uint32_t lastError(BOOL done) {
+    return done ? 0 : GetLastError();
+}
+
+class SystemCalls final : public WinFileCalls {
+public:
+    WinFileFacts facts(const std::filesystem::path& path) override {
+        WinFileFacts facts;
+        facts.attributes = GetFileAttributesW(path.c_str());
+        facts.exists = facts.attributes != INVALID_FILE_ATTRIBUTES;
+        if (!facts.exists || !(facts.attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return facts;
+        // The link itself, not what it names.
+        const HANDLE file =
+            CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        FILE_ATTRIBUTE_TAG_INFO tag{};
+        const bool told =
+            file != INVALID_HANDLE_VALUE &&
+            GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag);
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+        // A tag that cannot be read is taken for a link's.
+        facts.reparseTag = told ? tag.ReparseTag : kWinNameSurrogateTag;
+        return facts;
     }
-    if (file == INVALID_HANDLE_VALUE)
-        return reasonOf(ERROR_FILE_EXISTS);
-    const bool written = writeAll(file, text) && FlushFileBuffers(file);
-    DWORD error = written ? ERROR_SUCCESS : GetLastError();
-    CloseHandle(file);
+    std::uint32_t writeNew(const std::filesystem::path& path, const std::string& text) override {
+        // CREATE_NEW fails on any name that is taken, a link among them.
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return GetLastError();
+        const std::uint32_t error = lastError(writeAll(file, text) && FlushFileBuffers(file));
+        CloseHandle(file);
+        if (error != 0)
+            DeleteFileW(path.c_str());
+        return error;
+    }
     // ReplaceFileW gives the new file the old one's attributes and access
     // rules, as a chmod does on POSIX.
-    if (written && !(exists ? ReplaceFileW(path.c_str(), temp.c_str(), nullptr,
-                                           REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                            : MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)))
-        error = GetLastError();
-    if (error == ERROR_SUCCESS)
-        return std::nullopt;
-    DeleteFileW(temp.c_str());
-    return reasonOf(error);
+    std::uint32_t replace(const std::filesystem::path& target,
+                          const std::filesystem::path& replacement,
+                          const std::filesystem::path& backup) override {
+        return lastError(ReplaceFileW(target.c_str(), replacement.c_str(), backup.c_str(),
+                                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr));
+    }
+    std::uint32_t move(const std::filesystem::path& from,
+                       const std::filesystem::path& to) override {
+        return lastError(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH));
+    }
+    std::uint32_t remove(const std::filesystem::path& path) override {
+        return lastError(DeleteFileW(path.c_str()));
+    }
+    void pause() override { Sleep(100); }
+    std::string reason(std::uint32_t error) override { return reasonOf(error); }
+};
+
+} // namespace
+
+std::optional<UserText> replaceFile(const std::filesystem::path& path, const std::string& text) {
+    SystemCalls calls;
+    return replaceThrough(calls, path, text);
 }
 
 #else
 
-std::string reason() {
-    return std::strerror(errno);
+UserText reason() {
+    return UserText::verbatim(std::strerror(errno));
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -135,21 +187,54 @@ void syncFolder(const std::filesystem::path& path) {
     ::close(fd);
 }
 
+// A rename would give only this name the new text and leave the file's
+// other names with the old one: the file itself is rewritten, while temp
+// keeps the whole text until it is.
+std::optional<UserText> writeInPlace(const std::filesystem::path& path,
+                                     const std::filesystem::path& temp, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const UserText why = reason();
+        ::unlink(temp.c_str());
+        return why;
+    }
+    bool done = writeAll(fd, text) && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 &&
+                ::fsync(fd) == 0;
+    int error = done ? 0 : errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    if (done) {
+        ::unlink(temp.c_str());
+        return std::nullopt;
+    }
+    errno = error;
+    return KESTRO_TEXT("FileReplace", "%1; the file may be cut short, and the whole new one is "
+                                      "kept as %2 in the same folder")
+        .arg(reason())
+        .arg(quotedName(temp));
+}
+
 } // namespace
 
-std::optional<std::string> replaceFile(const std::filesystem::path& path, const std::string& text) {
+std::optional<UserText> replaceFile(const std::filesystem::path& path, const std::string& text) {
     struct stat old {};
     const bool exists = ::lstat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
         return reason();
     if (exists && S_ISLNK(old.st_mode))
-        return kSymlinkRefused;
+        return linkRefusal();
     if (exists && !S_ISREG(old.st_mode))
-        return kNotAFile;
+        return notAFileRefusal();
+    // Even where the system would let the rename through (the folder is
+    // writable, or root saves), a file without a write bit was made so.
+    if (exists && ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
+        return readOnlyRefusal();
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-        temp = tempNameBeside(path);
+        temp = nameBeside(path, ".tmp");
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return reason();
@@ -157,18 +242,29 @@ std::optional<std::string> replaceFile(const std::filesystem::path& path, const 
     if (fd < 0)
         return reason();
     const auto fail = [&temp](int openFd) {
-        const std::string why = reason();
+        const UserText why = reason();
         if (openFd >= 0)
             ::close(openFd);
         ::unlink(temp.c_str());
         return why;
     };
+    if (exists) {
+        // Owner and group where the system lets them be given (a user may
+        // not give a file away), before the mode: setgid outlives only that.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // The new file stays the saver's, as any other it makes.
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            return fail(fd);
+    }
     // A new file gets what the umask leaves of 0666, as any other would.
-    if (exists && ::fchmod(fd, old.st_mode & 0777) != 0)
-        return fail(fd);
     if (!writeAll(fd, text) || ::fsync(fd) != 0)
         return fail(fd);
-    if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0)
+    if (::close(fd) != 0)
+        return fail(-1);
+    if (exists && old.st_nlink > 1)
+        return writeInPlace(path, temp, text);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
         return fail(-1);
     syncFolder(path);
     return std::nullopt;

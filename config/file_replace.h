@@ -4,6 +4,8 @@
 // the old file or the new one, never a part of either.
 #pragma once
 
+#include "config/user_text.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,10 +13,25 @@
 namespace kestro {
 
 // Replaces (or creates) the file at path with text. The new file keeps the
-// old one's permissions. A target that is a symbolic link is refused, not
-// followed: in a folder others can write, a link planted under the name the
-// user gave would have the file it points to overwritten. Nothing, or why it
-// failed, in the system's words (UTF-8).
-std::optional<std::string> replaceFile(const std::filesystem::path& path, const std::string& text);
+// old one's permissions (and, where the system lets it, its owner and group).
+// A target that is a symbolic link is refused, not followed: in a folder
+// others can write, a link planted under the name the user gave would have
+// the file it points to overwritten. A read-only target is refused, as
+// editors do. A file with more than one name (hard links) is written in
+// place, so that every name keeps showing it. Nothing, or why it failed,
+// mostly in the system's words; a file the text or the old file was left in
+// is named.
+std::optional<UserText> replaceFile(const std::filesystem::path& path, const std::string& text);
+
+// What the ways of both systems share.
+// Names are random; a clash with a file of the same name is only retried.
+inline constexpr int kNameAttempts = 64;
+// ".name.123456789012" + suffix, beside path.
+std::filesystem::path nameBeside(const std::filesystem::path& path, const char* suffix);
+// “name”, as a message names a file beside the one the user chose.
+std::string quotedName(const std::filesystem::path& path);
+UserText linkRefusal();
+UserText notAFileRefusal();
+UserText readOnlyRefusal();
 
 } // namespace kestro

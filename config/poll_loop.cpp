@@ -3,6 +3,8 @@
 #include "config/button_test_report.h"
 #include "config/report_walk.h"
 
+#include <algorithm>
+
 namespace kestro {
 
 PollLoop::PollLoop(DeviceLink& link, ConfigSession& session, PollView& view)
@@ -26,7 +28,7 @@ ReadOutcome PollLoop::takeReports() {
     ButtonBytes shown{};
     bool any = false;
     ReadOutcome outcome = ReadOutcome::NothingQueued;
-    startTestFor(link_.openSerial);
+    startTestFor(link_.openSerial, link_.devicePath);
     for (int reads = 0; reads < kMaxReadsPerTick; ++reads) {
         const ReadResult read =
             link_.ReadInputReports(buffer.data(), kReadRequestLength, &arrivals_);
@@ -63,13 +65,34 @@ ReadOutcome PollLoop::takeReports() {
     return outcome;
 }
 
-void PollLoop::startTestFor(const std::string& serial) {
-    // The test belongs to one board: the same board back after a loss (a
-    // replug while wiring) keeps its marks, another board starts afresh.
-    if (serial == testedSerial_)
-        return;
+bool PollLoop::isTestedBoard(const std::string& serial, const std::string& path) const {
+    if (serial != testedSerial_)
+        return false;
+    if (path == testedPath_)
+        return true;
+    // A board back after a replug may come at another path; a board with the
+    // same serial number at another path is another one while the tested
+    // board is still listed, or once it was listed beside it.
+    if (besideTested_.count(path))
+        return false;
+    const std::size_t listed = std::min(link_.listedPaths.size(), link_.listedSerials.size());
+    for (std::size_t i = 0; i < listed; ++i)
+        if (link_.listedPaths[i] == testedPath_ && link_.listedSerials[i] == serial)
+            return false;
+    return true;
+}
+
+void PollLoop::startTestFor(const std::string& serial, const std::string& path) {
+    if (!isTestedBoard(serial, path)) {
+        besideTested_.clear();
+        resetButtonTest();
+    }
     testedSerial_ = serial;
-    resetButtonTest();
+    testedPath_ = path;
+    const std::size_t listed = std::min(link_.listedPaths.size(), link_.listedSerials.size());
+    for (std::size_t i = 0; i < listed; ++i)
+        if (link_.listedSerials[i] == serial && link_.listedPaths[i] != path)
+            besideTested_.insert(link_.listedPaths[i]);
 }
 
 void PollLoop::resetButtonTest() {

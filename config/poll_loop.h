@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,10 @@ private:
     // Every report waiting goes to the test, the newest is shown; how the
     // reads went.
     ReadOutcome takeReports();
-    void startTestFor(const std::string& serial);
+    // The test belongs to one board: the same board back after a loss (a
+    // replug while wiring) keeps its marks, another board starts afresh.
+    void startTestFor(const std::string& serial, const std::string& path);
+    bool isTestedBoard(const std::string& serial, const std::string& path) const;
     void showButtonBytes(const ButtonBytes& bytes);
     void paintLamps(const ButtonBytes& bytes);
     void showButtonTest();
@@ -98,6 +102,10 @@ private:
 
     ButtonTest test_;
     std::string testedSerial_;
+    std::string testedPath_;
+    // Where boards with the tested one's serial number were listed beside
+    // it: each of them is another board.
+    std::set<std::string> besideTested_;
     std::vector<ReportTime> arrivals_;
     // The buttons of the newest report; the lamps may show more, for a
     // press that came and went within the tick stays lit for one tick.

@@ -141,6 +141,7 @@ int DeviceLink::listBoards(const std::string* openPath) {
     int openIndex = -1;
     forgetSerialsNotListed();
     listedSerials.clear();
+    listedPaths.clear();
     resetSecurity();
     forgetRefusals();
 
@@ -148,11 +149,12 @@ int DeviceLink::listBoards(const std::string* openPath) {
     // in puts it: a board plugged in again keeps its place, wherever the
     // system's walk finds it now, and a new one goes last.
     std::vector<std::size_t> ranks; // of the items listed so far, in list order
-    const auto list = [&](const std::string& serial) {
+    const auto list = [&](const std::string& serial, const std::string& path) {
         const std::size_t rank = listRank(serial);
         const auto at = std::upper_bound(ranks.begin(), ranks.end(), rank) - ranks.begin();
         ranks.insert(ranks.begin() + at, rank);
         listedSerials.insert(listedSerials.begin() + at, serial);
+        listedPaths.insert(listedPaths.begin() + at, path);
         serNo_.addItem(static_cast<int>(at), serial);
         if (openIndex >= at)
             ++openIndex;
@@ -166,11 +168,11 @@ int DeviceLink::listBoards(const std::string* openPath) {
         if (candidate == Candidate::End)
             break;
         if (candidate == Candidate::OpenBoard) {
-            openIndex = list(openSerial);
+            openIndex = list(openSerial, *openPath);
             continue;
         }
         if (candidate == Candidate::Board) {
-            const int at = list(serialText);
+            const int at = list(serialText, devicePath);
             if (!openPath)
                 serNo_.select(at);
         }
@@ -226,6 +228,7 @@ void DeviceLink::ListBoardsWhileOpen() {
         openIndex = boardsListed++;
         serNo_.addItem(openIndex, openSerial);
         listedSerials.push_back(openSerial);
+        listedPaths.push_back(openPath);
     }
     serNo_.select(openIndex);
     if (boardsListed >= 2)

@@ -67,9 +67,10 @@ public:
     // The serial number the open board was found by.
     std::string openSerial;
     // How many boards the last listing put into the serial list, and their
-    // serial numbers in list order.
+    // serial numbers and interface paths in list order.
     int boardsListed = 0;
     std::vector<std::string> listedSerials;
+    std::vector<std::string> listedPaths;
     // Counts the boards opened: a board opened since an action began (even
     // the same one, replugged) is not the board the action was begun on.
     std::uint64_t openings = 0;

@@ -31,6 +31,7 @@ protected:
     QAccessibleInterface* face(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
     QStringList tabStops() {
         QStringList stops;
+        combo("SerNo")->setFocus(Qt::TabFocusReason);
         for (QWidget* w = combo("SerNo"); stops.size() < 40 && !stops.contains(w->objectName());
              w = QApplication::focusWidget()) {
             stops << w->objectName();

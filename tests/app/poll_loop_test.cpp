@@ -224,6 +224,24 @@ TEST_F(PollLoop, ReturningBoardIsReopenedAndShownFromItsFirstReport) {
     tick();
     EXPECT_EQ(pressedLamps(), (std::vector<int>{0, 2}));
     EXPECT_EQ(interval(), 50);
+    EXPECT_TRUE(lamps().tried(0)) << "the same board back lost its marks";
+}
+
+// A board that stops answering while another with its serial number is
+// attached: the search opens the other, whose test starts afresh.
+TEST_F(PollLoop, TheTestKeepsToItsBoardNotToItsSerialNumber) {
+    const DeviceId tested = sim.plug(sim::saneBoard());
+    sim.board(id).fail = {.open = true, .read = true};
+    tick();
+    sim.queueInputReport(tested, sim::buttonReport({0x01}));
+    tick();
+    ASSERT_TRUE(lamps().tried(0));
+    sim.board(id).fail = {};
+    sim.board(tested).fail.read = true;
+    tick();
+    ASSERT_EQ(window->link().devicePath, sim::SimPlatform::pathOf(id));
+    tick();
+    EXPECT_FALSE(lamps().tried(0)) << "another board took the marks";
 }
 
 enum class Gone { Unplugged, Switched };

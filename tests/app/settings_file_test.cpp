@@ -120,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"not JSON", 0x0103, "{\"format\": ",
                 "refused.json was not loaded: it is not a Kestro settings file (its text breaks "
                 "off at line 1, column 12); nothing was written"},
+        Refusal{"empty", 0x0103, "",
+                "refused.json was not loaded: it is not a Kestro settings file; nothing was "
+                "written"},
+        Refusal{"a slip in the middle", 0x0103, kHead + R"("settings": {} "x": 1})",
+                "refused.json was not loaded: it is not a Kestro settings file; nothing was "
+                "written"},
         Refusal{"newer", 0x0103, R"({"format": "kestroctl-backup", "version": 2, "settings": {}})",
                 "refused.json was not loaded: it was made by a newer version of Kestro Setup; "
                 "nothing was written"},
