@@ -117,10 +117,11 @@ void ButtonTest::countBounce(int index) {
         markChanges_.set(static_cast<std::size_t>(index));
 }
 
-void ButtonTest::lose(std::uint32_t reports) {
-    if (reports == 0)
+void ButtonTest::lose(std::uint32_t reports, LossCount how) {
+    if (reports == 0 && how == LossCount::Exact)
         return;
     lost_ += reports;
+    lostHow_ = lessCertain(lostHow_, how);
     for (Contact& contact : contacts_) {
         contact.measurable = false;
         contact.releaseSeen = false;
@@ -153,6 +154,7 @@ void ButtonTest::reset() {
     tried_ = 0;
     reports_ = 0;
     lost_ = 0;
+    lostHow_ = LossCount::Exact;
     ++revision_;
 }
 

@@ -1,6 +1,7 @@
 #include "drain_pace.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestro::linux_hid {
 
@@ -12,101 +13,127 @@ using std::chrono::milliseconds;
 // three in four of their reports unchanged, make a stream.
 constexpr milliseconds kWakeSpan{320};
 constexpr std::uint64_t kUnchangedOf4 = 3;
-// A batched board is measured over spans at least this long, and is watched
-// again when a span held fewer than one report per kSlowPeriod: 50 a second.
-constexpr milliseconds kMeasureSpan{160};
+// A stream is held only once no button changed for this long: while a
+// builder tests switches every report is taken as it comes.
+constexpr milliseconds kCalm{1000};
+// A held board is watched again once it sends slower than this.
 constexpr milliseconds kSlowPeriod{20};
-// A batched board that sent nothing for this many periods, and at least
-// kQuietGap, has stopped streaming.
-constexpr std::int64_t kQuietPeriods = 4;
-constexpr milliseconds kQuietGap{8};
-// Reports the kernel's queue may hold when the next look is due; the 7 left
-// of 63 are the thread's time to wake.
-constexpr std::int64_t kReportsPerLook = 56;
-// The fastest a full-speed board sends: one report per frame.
-constexpr milliseconds kFastestPeriod{1};
-// So the longest wait: the queue is looked at before that rate fills it.
-// Still longer than the poll tick's 50 ms, so that at 1 kHz the thread stays
-// asleep while the ticks keep up.
-constexpr milliseconds kLongest = kFastestPeriod * kReportsPerLook;
-// A board faster still is looked at no more often than this.
-constexpr milliseconds kShortest{4};
+// Reports a held spell lasts, and its bounds: the 63 of the kernel's queue
+// last 63 ms at a full-speed board's fastest rate.
+constexpr std::uint64_t kReportsPerHold = 16;
+constexpr milliseconds kShortestHold{4};
+constexpr milliseconds kLongestHold{32};
+// A look short of this many reports, against what the period promises, saw
+// the stream pause: a wake that comes late by a period or so is no pause.
+constexpr double kShortfallSlack = 2.0;
 
 } // namespace
 
-DrainPace::Clock::time_point DrainPace::arrival(Clock::time_point now, std::uint64_t index,
-                                                std::uint64_t count) const {
-    if (!batched_ || !lastLook_ || count == 0 || index >= count)
-        return now;
-    // Spread evenly after the previous look, the newest at this one.
-    const auto since = now - *lastLook_;
-    return *lastLook_ +
-           since * static_cast<std::int64_t>(index + 1) / static_cast<std::int64_t>(count);
+DrainPace::Clock::time_point DrainPace::Timing::at(std::uint64_t i, Clock::time_point look) const {
+    return std::min(look, first + step * static_cast<std::int64_t>(i));
 }
 
-std::optional<milliseconds> DrainPace::afterLook(Clock::time_point now, std::uint64_t reports,
-                                                 std::uint64_t unchanged) {
-    const auto wait = batched_ ? batch(now, reports) : watch(now, reports, unchanged);
-    lastLook_ = now;
-    return wait;
-}
-
-std::optional<milliseconds> DrainPace::watch(Clock::time_point now, std::uint64_t reports,
-                                             std::uint64_t unchanged) {
-    if (reports == 0)
+std::optional<DrainPace::Clock::duration> DrainPace::period() const {
+    if (!repeating_ || periodCount_ == 0)
         return std::nullopt;
-    // Counted in looks, not reports: what costs is the thread waking, and a
-    // look that found many at once (a tick's, say) is no sign of a stream.
-    wakes_[nextWake_] = {now, reports, unchanged};
+    std::array<Clock::duration, kPeriods> sorted = periods_;
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(periodCount_));
+    return sorted[periodCount_ / 2];
+}
+
+std::optional<double> DrainPace::expected(const Look& look) const {
+    const auto p = period();
+    if (!p || !lastStamp_ || p->count() <= 0)
+        return std::nullopt;
+    return std::chrono::duration<double>(look.at - *lastStamp_) / *p;
+}
+
+DrainPace::Timing DrainPace::timing(const Look& look, bool shortfall) const {
+    const auto n = static_cast<std::int64_t>(look.reports);
+    if (!lastStamp_ || look.at <= *lastStamp_ || (n == 1 && !held_))
+        return {look.at, {}};
+    const Clock::duration span = look.at - *lastStamp_;
+    const auto p = period();
+    // The stream ran on from the last report until it stopped.
+    if (shortfall && p)
+        return {*lastStamp_ + *p, *p};
+    // Held, or a wake that came late: the reports arrived one period apart
+    // up to the look; a board that reports on change sent them at once.
+    const Clock::duration step = held_ ? span / n : p ? std::min(*p, span / n) : Clock::duration{};
+    return {look.at - step * (n - 1), step};
+}
+
+void DrainPace::measure(const Look& look, bool shortfall) {
+    // One period measured per look: over the time since the look before,
+    // when that one took reports too, or over a held look that kept to the
+    // stream. A pause makes one odd measure, which the median passes over.
+    std::optional<Clock::duration> measured;
+    const auto n = static_cast<std::int64_t>(look.reports);
+    if (held_ && !shortfall && lastStamp_)
+        measured = (look.at - *lastStamp_) / n;
+    else if (!held_ && lastLook_ && wakeCount_ > 0)
+        measured = (look.at - *lastLook_) / n;
+    if (measured && measured->count() > 0) {
+        periods_[nextPeriod_] = *measured;
+        nextPeriod_ = (nextPeriod_ + 1) % kPeriods;
+        periodCount_ = std::min(periodCount_ + 1, kPeriods);
+    }
+}
+
+bool DrainPace::streams(const Look& look) const {
+    if (wakeCount_ < kStreamWakes)
+        return false;
+    const Wake& oldest = wakes_[nextWake_];
+    return look.at - oldest.at <= kWakeSpan;
+}
+
+milliseconds DrainPace::holdFor() const {
+    const auto p = period().value_or(kSlowPeriod);
+    return std::clamp(std::chrono::duration_cast<milliseconds>(p * kReportsPerHold), kShortestHold,
+                      kLongestHold);
+}
+
+DrainPace::Outcome DrainPace::afterLook(const Look& look) {
+    Outcome outcome;
+    if (look.reports == 0)
+        return outcome;
+    const std::optional<double> due = expected(look);
+    const bool shortfall = due && static_cast<double>(look.reports) + kShortfallSlack < *due &&
+                           (held_ || look.queueFull);
+    outcome.timing = timing(look, shortfall);
+    if (look.queueFull) {
+        if (due) {
+            const double missing = std::round(*due) - static_cast<double>(look.reports);
+            outcome.lost = static_cast<std::uint32_t>(std::clamp(missing, 0.0, 1e9));
+            outcome.lostHow = outcome.lost > 0 ? LossCount::Estimated : LossCount::Exact;
+        } else {
+            outcome.lostHow = LossCount::Possible;
+        }
+    }
+    measure(look, shortfall);
+
+    wakes_[nextWake_] = {look.at, look.reports, look.unchanged};
     nextWake_ = (nextWake_ + 1) % kStreamWakes;
     wakeCount_ = std::min(wakeCount_ + 1, kStreamWakes);
-    const Wake& oldest = wakes_[nextWake_];
-    if (wakeCount_ < kStreamWakes || now - oldest.at > kWakeSpan)
-        return std::nullopt;
-    // What came after the oldest of those looks.
-    std::uint64_t later = 0;
+    std::uint64_t reports = 0;
     std::uint64_t repeated = 0;
-    for (const Wake& wake : wakes_) {
-        later += wake.reports;
-        repeated += wake.unchanged;
+    for (std::size_t i = 0; i < wakeCount_; ++i) {
+        reports += wakes_[i].reports;
+        repeated += wakes_[i].unchanged;
     }
-    later -= oldest.reports;
-    repeated -= oldest.unchanged;
-    // A board that reports its changes stays watched, however fast.
-    if (4 * repeated < kUnchangedOf4 * later)
-        return std::nullopt;
-    batched_ = true;
-    spanStart_ = now;
-    spanReports_ = 0;
-    period_ = (now - oldest.at) / static_cast<std::int64_t>(std::max<std::uint64_t>(later, 1));
-    return batchWait();
-}
+    repeating_ = 4 * repeated >= kUnchangedOf4 * reports;
+    if (look.unchanged < look.reports)
+        lastChange_ = look.at;
 
-std::optional<milliseconds> DrainPace::batch(Clock::time_point now, std::uint64_t reports) {
-    const auto since = lastLook_ ? now - *lastLook_ : Clock::duration::zero();
-    spanReports_ += reports;
-    const auto span = now - spanStart_;
-    const bool stopped =
-        reports == 0 && since >= std::max<Clock::duration>(kQuietGap, period_ * kQuietPeriods);
-    const bool slow =
-        span >= kMeasureSpan && static_cast<std::int64_t>(spanReports_) * kSlowPeriod < span;
-    if (stopped || slow) {
-        batched_ = false;
-        wakeCount_ = 0;
-        return std::nullopt;
-    }
-    if (span >= kMeasureSpan) {
-        spanStart_ = now;
-        spanReports_ = 0;
-    }
-    if (reports > 0 && since > Clock::duration::zero())
-        period_ = since / static_cast<std::int64_t>(reports);
-    return batchWait();
-}
-
-milliseconds DrainPace::batchWait() const {
-    return std::clamp(std::chrono::duration_cast<milliseconds>(period_ * kReportsPerLook),
-                      kShortest, kLongest);
+    lastLook_ = look.at;
+    lastStamp_ = outcome.timing.at(look.reports - 1, look.at);
+    const auto p = period();
+    const bool calm = !lastChange_ || look.at - *lastChange_ >= kCalm;
+    const bool steady = p && *p <= kSlowPeriod && !shortfall;
+    held_ = calm && steady && (held_ || streams(look));
+    if (held_)
+        outcome.hold = holdFor();
+    return outcome;
 }
 
 } // namespace kestro::linux_hid
