@@ -78,7 +78,7 @@ void InputChannel::closeThreadDescriptors() {
 
 std::optional<std::chrono::milliseconds> InputChannel::look() {
     repeated_ = 0;
-    DrainPace::Look seen;
+    StreamPace::Look seen;
     for (int taken = 0; taken < kMaxReadsPerDrain && !failed_;) {
         const auto wanted =
             std::min<int>(static_cast<int>(batch_.size()), kMaxReadsPerDrain - taken);
