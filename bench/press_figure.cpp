@@ -13,9 +13,12 @@
 //
 //   hid-vm run --timeout 900 -- build/default/bench/kestro_press_figure
 //       [--period MS] [--presses N] [--bounces N] [--stream] [--pauses MS,MS,...]
-//       [--monitor] [--uhid] [--seed S]
+//       [--monitor [--kestroctl COMMAND] [--lead MS]] [--uhid] [--seed S]
 //
 // --bounces N also plays N bounces (press 3 ms, release 2 ms, press 40 ms).
+// --kestroctl runs another kestroctl, e.g. "wine64 /tmp/kestroctl.exe" with a
+// Wine prefix made as tests/device/windows/guest-test makes one. The board
+// plays --lead ms (100) after the program has opened it.
 // Inside hid-vm as root; not part of the tests.
 #include "paced_board.h"
 #include "press_reading.h"
@@ -43,6 +46,8 @@ struct Options {
     bool stream = false;
     std::vector<milliseconds> pauses;
     bool monitor = false;
+    std::string kestroctl = KESTROCTL;
+    milliseconds lead{100};
     bool uhid = false;
     unsigned seed = 24;
 };
@@ -127,6 +132,10 @@ bool parse(int argc, char** argv, Options& options) {
             options.stream = true;
         else if (arg == "--monitor")
             options.monitor = true;
+        else if (arg == "--kestroctl" && hasValue)
+            options.kestroctl = argv[++i];
+        else if (arg == "--lead" && hasValue)
+            options.lead = milliseconds(std::max(0, std::atoi(argv[++i])));
         else if (arg == "--period" && hasValue)
             options.periodMs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--presses" && hasValue)
@@ -148,9 +157,11 @@ bool parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: kestro_press_figure [--period MS] [--presses N] "
-                             "[--bounces N] [--stream] [--pauses MS,...] [--monitor] [--uhid] "
-                             "[--seed S]\n");
+        std::fprintf(
+            stderr,
+            "usage: kestro_press_figure [--period MS] [--presses N] "
+            "[--bounces N] [--stream] [--pauses MS,...] [--monitor [--kestroctl CMD]] [--uhid] "
+            "[--seed S]\n");
         return 2;
     }
     test::PacedBoard board(options.uhid, kSerial);
@@ -159,8 +170,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const test::PlayScript played = script(options);
-    const test::PressRun run = test::playAndRead(board, played, milliseconds(options.periodMs),
-                                                 options.stream, options.monitor ? KESTROCTL : "");
+    const test::PressRun run =
+        test::playAndRead(board, played, milliseconds(options.periodMs), options.stream,
+                          options.monitor ? options.kestroctl : "", options.lead);
     if (!run.error.empty()) {
         std::fprintf(stderr, "kestro_press_figure: %s\n", run.error.c_str());
         return 1;

@@ -1,11 +1,14 @@
 #include "input_channel.h"
 
+#include "hid_log.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <poll.h>
 #include <pthread.h>
+#include <string>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <sys/uio.h>
@@ -103,6 +106,11 @@ std::optional<std::chrono::milliseconds> InputChannel::look() {
                          outcome.timing.at(seen.reports - 1 - back, seen.at));
     if (outcome.lost > 0 || outcome.lostHow != LossCount::Exact)
         ring_.lostBefore(outcome.lost, outcome.lostHow);
+    if (hidLogEnabled() && (seen.reports > 1 || seen.queueFull))
+        hidLog("read: " + std::to_string(seen.reports) + " reports at once" +
+               (seen.queueFull ? ", the kernel's queue full" : "") +
+               (outcome.lost > 0 ? ", about " + std::to_string(outcome.lost) + " lost" : "") +
+               (outcome.lostHow == LossCount::Possible ? ", some may be lost" : ""));
     return outcome.hold;
 }
 

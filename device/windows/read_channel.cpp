@@ -1,7 +1,11 @@
 #include "windows/read_channel.h"
 
+#include "hid_log.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace kestro::windows_hid {
@@ -76,6 +80,16 @@ void ReadChannel::endRun() {
                          outcome.timing.at(run_ - 1 - back, look.at));
     if (outcome.lost > 0 || outcome.lostHow != LossCount::Exact)
         ring_.lostBefore(outcome.lost, outcome.lostHow);
+    if (hidLogEnabled()) {
+        const auto gap =
+            std::chrono::duration_cast<std::chrono::microseconds>(look.at - previousRunEnd_)
+                .count();
+        if (run_ > 1 || gap > 2500)
+            hidLog("read: " + std::to_string(run_) + " reports at once, " + std::to_string(gap) +
+                   " us after the last" +
+                   (outcome.lost > 0 ? ", " + std::to_string(outcome.lost) + " lost" : ""));
+    }
+    previousRunEnd_ = look.at;
     run_ = 0;
     runUnchanged_ = 0;
 }

@@ -387,6 +387,9 @@ windows_hid::ReadChannel* WindowsHidPlatform::channelOf(OpenHandle& open, EventH
     // A thread of the channel's own takes each report as its read completes.
     open.channel = std::make_unique<windows_hid::ReadChannel>(
         *open.port, caps.InputReportByteLength, open.port->interruptible(), queued);
+    if (hidLogEnabled())
+        hidLog("read channel: the driver keeps " + std::to_string(queued) + " reports; read " +
+               (open.port->interruptible() ? "by a thread of its own" : "at each call"));
     return open.channel.get();
 }
 

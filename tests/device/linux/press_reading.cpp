@@ -3,15 +3,16 @@
 #include "config/button_test.h"
 #include "config/report_walk.h"
 #include "device_link.h"
-#include "tests/device/fake_serial_list.h"
 #include "input_report.h"
 #include "linux/linux_hid_platform.h"
+#include "tests/device/fake_serial_list.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <pthread.h>
 #include <sched.h>
 #include <sstream>
@@ -50,7 +51,8 @@ void tick(DeviceLink& link, ButtonTest& test, Reading& reading) {
 
 } // namespace
 
-bool readAsTheWindow(const PacedBoard& board, const std::atomic<bool>& done, Reading& reading) {
+bool readAsTheWindow(const PacedBoard& board, std::atomic<bool>& ready,
+                     const std::atomic<bool>& done, Reading& reading) {
     LinuxHidPlatform platform;
     FakeSerialList serNo;
     DeviceLink link(platform, serNo);
@@ -61,6 +63,7 @@ bool readAsTheWindow(const PacedBoard& board, const std::atomic<bool>& done, Rea
     serNo.selected = static_cast<int>(listed - serNo.items.begin());
     if (!link.FindTheHid())
         return false;
+    ready = true;
     ButtonTest test;
     for (PlayClock::time_point next = PlayClock::now(); !done; next += kTick) {
         std::this_thread::sleep_until(next);
@@ -79,12 +82,19 @@ bool readAsTheWindow(const PacedBoard& board, const std::atomic<bool>& done, Rea
 
 namespace {
 
-// kestroctl monitor's lines: its button changes (seconds since it started,
-// which the reading turns into times on this program's clock) and losses.
-void readMonitorLines(FILE* lines, PlayClock::time_point started, Reading& reading) {
+// kestroctl monitor's lines: that it watches the board, its button changes
+// (seconds since it started, which the reading turns into times on this
+// program's clock) and losses.
+void readMonitorLines(FILE* lines, std::atomic<bool>& ready, Reading& reading) {
+    const PlayClock::time_point started = PlayClock::now();
     char* line = nullptr;
     std::size_t room = 0;
     while (::getline(&line, &room, lines) > 0) {
+        if (std::strncmp(line, "Watching ", 9) == 0)
+            ready = true;
+        // Its debug log, when asked for, goes on to whoever reads ours.
+        if (std::strncmp(line, "hid: ", 5) == 0)
+            std::fputs(line, stderr);
         const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
         if (!event.is_object())
             continue;
@@ -108,42 +118,48 @@ void readMonitorLines(FILE* lines, PlayClock::time_point started, Reading& readi
 } // namespace
 
 bool readAsMonitor(const std::string& kestroctl, const PacedBoard& board, double seconds,
-                   Reading& reading) {
+                   std::atomic<bool>& ready, Reading& reading) {
     std::ostringstream command;
+    // Its standard error too: the line that says it watches the board.
     command << kestroctl << " monitor --json --summary --serial " << board.serial() << " --seconds "
-            << seconds;
-    const PlayClock::time_point started = PlayClock::now();
+            << seconds << " 2>&1";
     FILE* lines = ::popen(command.str().c_str(), "r");
     if (lines == nullptr)
         return false;
-    readMonitorLines(lines, started, reading);
+    readMonitorLines(lines, ready, reading);
     return ::pclose(lines) == 0;
 }
 
 PressRun playAndRead(PacedBoard& board, const PlayScript& script, milliseconds period, bool streams,
-                     const std::string& kestroctl) {
+                     const std::string& kestroctl, milliseconds lead) {
     PressRun run;
     HidrawWitness witness(board.node());
     if (!witness.watching()) {
         run.error = "the witness cannot read " + board.node();
         return run;
     }
-    // Time for the reader to open the board before the play begins.
-    const PlayClock::time_point start =
-        PlayClock::now() + milliseconds(kestroctl.empty() ? 200 : 1500);
+    // The board plays once the program has opened it.
+    std::atomic<bool> ready{false};
     std::atomic<bool> done{false};
     std::thread firmware([&] {
+        while (!ready && !done)
+            std::this_thread::sleep_for(milliseconds(1));
         sched_param realTime{};
         realTime.sched_priority = 50;
         ::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &realTime);
-        run.sent = board.play(script, period, streams, start);
+        if (ready)
+            run.sent = board.play(script, period, streams, PlayClock::now() + lead);
         done = true;
     });
+    // kestroctl counts its time from its start, before it has opened the
+    // board, which on a busy guest may take seconds.
     const double seconds =
-        std::chrono::duration<double>(start - PlayClock::now() + script.changes.back().at).count() +
-        0.5;
-    const bool read = kestroctl.empty() ? readAsTheWindow(board, done, run.reading)
-                                        : readAsMonitor(kestroctl, board, seconds, run.reading);
+        std::chrono::duration<double>(lead + script.changes.back().at + std::chrono::seconds(5))
+            .count();
+    const bool read = kestroctl.empty()
+                          ? readAsTheWindow(board, ready, done, run.reading)
+                          : readAsMonitor(kestroctl, board, seconds, ready, run.reading);
+    done = done || !ready;
     firmware.join();
     if (!read)
         run.error = "the board could not be read";

@@ -31,14 +31,15 @@ struct Reading {
     void take(bool pressed, ReportTime at);
 };
 
-// Opens the board and reads it with a tick every 50 ms until done, and once
-// more 200 ms later; false when the board cannot be opened.
-bool readAsTheWindow(const PacedBoard& board, const std::atomic<bool>& done, Reading& reading);
-// Runs `kestroctl monitor --json --summary` for `seconds`; its times, which
-// count from when it opened the board, are put on this program's clock as
-// if it had opened the board at once.
+// Opens the board, sets ready, and reads it with a tick every 50 ms until
+// done, and once more 200 ms later; false when the board cannot be opened.
+bool readAsTheWindow(const PacedBoard& board, std::atomic<bool>& ready,
+                     const std::atomic<bool>& done, Reading& reading);
+// Runs `kestroctl monitor --json --summary` for `seconds`, and sets ready
+// once it says it watches the board. Its times count from its own start,
+// which is put where this call began: they are compared by differences.
 bool readAsMonitor(const std::string& kestroctl, const PacedBoard& board, double seconds,
-                   Reading& reading);
+                   std::atomic<bool>& ready, Reading& reading);
 
 // One play of a script on a board, read one way, with a witness beside it.
 struct PressRun {
@@ -54,7 +55,9 @@ struct PressRun {
 // CPU a board's looks must come on time whatever the host does) while the
 // program reads: through kestroctl monitor when `kestroctl` is given, as
 // the window's tick otherwise.
+// The play begins `lead` after the reader has opened the board.
 PressRun playAndRead(PacedBoard& board, const PlayScript& script, std::chrono::milliseconds period,
-                     bool streams, const std::string& kestroctl = {});
+                     bool streams, const std::string& kestroctl = {},
+                     std::chrono::milliseconds lead = std::chrono::milliseconds(100));
 
 } // namespace kestro::test
