@@ -212,6 +212,11 @@ void InputChannel::run() {
     }
 }
 
+bool InputChannel::nodeWent() const {
+    pollfd node{fd_, POLLIN, 0};
+    return ::poll(&node, 1, 0) > 0 && (node.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
+}
+
 ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length,
                               std::vector<ReportTime>* arrivals) {
     if (arrivals)
@@ -219,7 +224,9 @@ ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length,
     if (buffer == nullptr || length < ring_.slot())
         return {ReadOutcome::Failed, 0};
     std::lock_guard lock(mutex_);
-    if (!threadDrains_)
+    // A board that went is told by this read, not by the thread's next
+    // wake: whoever reads learns of the loss at once.
+    if (!threadDrains_ || nodeWent())
         look();
     return ring_.read(buffer, length, arrivals, failed_);
 }

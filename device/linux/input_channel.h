@@ -61,6 +61,8 @@ private:
     };
     Work waitForWork();
     void hold(std::chrono::milliseconds spell);
+    // Whether the node reports that its device has gone.
+    bool nodeWent() const;
     void stopThread();
     void closeThreadDescriptors();
 
