@@ -10,9 +10,11 @@ namespace {
 // Of the reports of the latest looks, at least three in four unchanged make
 // a stream, whose period is then known.
 constexpr std::uint64_t kUnchangedOf4 = 3;
-// A look short of this many reports, against what the period promises, saw
-// the stream pause: a look that comes late by a period or so is no pause.
+// A look short of this many reports, or of this share of them, against
+// what the period promises, saw the stream pause: a look that comes late by
+// a period or so is no pause, nor a stream whose pace wavers a little.
 constexpr double kShortfallSlack = 2.0;
+constexpr double kShortfallShare = 0.25;
 
 } // namespace
 
@@ -97,8 +99,11 @@ StreamPace::Outcome StreamPace::afterLook(const Look& look) {
     if (look.reports == 0)
         return outcome;
     const std::optional<double> due = expected(look);
-    outcome.shortfall = due && static_cast<double>(look.reports) + kShortfallSlack < *due &&
-                        (look.unwatched || look.queueFull);
+    outcome.shortfall =
+        due &&
+        static_cast<double>(look.reports) + std::max(kShortfallSlack, *due * kShortfallShare) <
+            *due &&
+        (look.unwatched || look.queueFull);
     outcome.timing = timing(look, outcome.shortfall);
     if (look.queueFull) {
         if (due) {

@@ -13,11 +13,13 @@ using std::chrono::milliseconds;
 constexpr milliseconds kCalm{1000};
 // A held board is watched again once it sends slower than this.
 constexpr milliseconds kSlowPeriod{20};
-// Reports a held spell lasts, and its bounds: the 63 of the kernel's queue
-// last 63 ms at a full-speed board's fastest rate.
-constexpr std::int64_t kReportsPerHold = 16;
+// Reports a held spell lasts, and its bounds: the kernel's queue holds 63,
+// which last 63 ms at a full-speed board's fastest rate; the 7 left are the
+// thread's time to wake. Longer than the poll tick's 50 ms, so that at 1 kHz
+// the thread sleeps while the ticks keep up.
+constexpr std::int64_t kReportsPerHold = 56;
 constexpr milliseconds kShortestHold{4};
-constexpr milliseconds kLongestHold{32};
+constexpr milliseconds kLongestHold{56};
 
 } // namespace
 

@@ -9,15 +9,15 @@
 //
 // A board that streams more than 100 reports a second and has not changed a
 // button for a second would wake the thread for nothing at every report. It
-// is held instead: after each look the thread leaves the node alone for a
-// spell of 16 of its reports (4 to 32 ms), then watches it again, so that the
-// next look comes as soon as a report waits. Held reports are spread since
-// the last one; the first change makes the board watched again, so that a
-// press is timed as it happens. A look that finds fewer reports than the
-// period promises saw the stream pause or slow: the board is watched again.
-// Only when a stream paused and resumed within one held spell are the reports
-// after the pause timed early, by at most the pause (at most 32 ms), and only
-// while no button changed for a second.
+// is held instead: after each look, the thread's or a read's, the thread
+// leaves the node alone for a spell of 56 of its reports (4 to 56 ms), then
+// looks; while the poll tick's reads keep up, the thread sleeps. Held reports are
+// spread since the last one; the first change makes the board watched
+// again, so that a press is timed as it happens. A look that finds fewer
+// reports than the period promises saw the stream pause or slow: the board
+// is watched again. Only when a stream paused and resumed within one held
+// spell are the reports after the pause timed early, by at most the pause
+// (at most 56 ms), and only while no button changed for a second.
 #pragma once
 
 #include "stream_pace.h"

@@ -63,9 +63,11 @@ InputChannel::~InputChannel() {
 
 void InputChannel::stopThread() {
     if (thread_.joinable()) {
-        const std::uint64_t one = 1;
-        while (::write(wake_, &one, sizeof one) < 0 && errno == EINTR) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
         }
+        nudge();
         thread_.join();
     }
     closeThreadDescriptors();
@@ -79,7 +81,7 @@ void InputChannel::closeThreadDescriptors() {
     }
 }
 
-std::optional<std::chrono::milliseconds> InputChannel::look() {
+void InputChannel::look(bool byThread) {
     repeated_ = 0;
     StreamPace::Look seen;
     for (int taken = 0; taken < kMaxReadsPerDrain && !failed_;) {
@@ -94,7 +96,7 @@ std::optional<std::chrono::milliseconds> InputChannel::look() {
             break;
     }
     if (seen.reports == 0)
-        return std::nullopt;
+        return;
     seen.at = lookTime_;
     seen.unchanged = repeated_;
     const DrainPace::Outcome outcome = pace_.afterLook(seen);
@@ -111,7 +113,18 @@ std::optional<std::chrono::milliseconds> InputChannel::look() {
                (seen.queueFull ? ", the kernel's queue full" : "") +
                (outcome.lost > 0 ? ", about " + std::to_string(outcome.lost) + " lost" : "") +
                (outcome.lostHow == LossCount::Possible ? ", some may be lost" : ""));
-    return outcome.hold;
+    hold_ = outcome.hold;
+    heldFrom_ = seen.at;
+    if (byThread || !threadDrains_)
+        return;
+    // A look of a read that changes how the node is to be read tells the
+    // thread at once, which then waits on what now matters; one that holds
+    // the node on pushes the thread's next look back, so that while the
+    // reads keep up the thread sleeps.
+    if (hold_.has_value() != threadHolds_)
+        nudge();
+    else if (hold_)
+        armHoldTimer();
 }
 
 InputChannel::Batch InputChannel::readBatch(int wanted) {
@@ -162,29 +175,63 @@ void InputChannel::keep(const std::uint8_t* report, std::size_t length) {
     ring_.commit(lookTime_);
 }
 
-void InputChannel::hold(std::chrono::milliseconds spell) {
-    itimerspec due{};
-    due.it_value.tv_sec = static_cast<time_t>(spell.count() / 1000);
-    due.it_value.tv_nsec = static_cast<long>(spell.count() % 1000) * 1000000L;
-    // A timer that cannot be set leaves the node watched.
-    holding_ = spell.count() > 0 && ::timerfd_settime(timer_, 0, &due, nullptr) == 0;
+void InputChannel::nudge() {
+    const std::uint64_t one = 1;
+    while (::write(wake_, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
+bool InputChannel::armHoldTimer() {
+    const ReportTime due = heldFrom_ + *hold_;
+    const auto at = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch());
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(at.count() / 1000000000);
+    spec.it_value.tv_nsec = static_cast<long>(at.count() % 1000000000);
+    // The steady clock is the monotonic one the timer counts in.
+    return due > ReportClock::now() &&
+           ::timerfd_settime(timer_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+}
+
+bool InputChannel::holdNode() {
+    // A spell already over, or a timer that cannot be set, leaves the node
+    // watched. The spell counts from the look that asked for it, whoever
+    // looked.
+    if (hold_ && !armHoldTimer())
+        hold_.reset();
+    return hold_.has_value();
 }
 
 InputChannel::Work InputChannel::waitForWork() {
+    bool holds = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return Work::Stop;
+        holds = holdNode();
+        threadHolds_ = holds;
+    }
     // The node is left out, not merely asked for no events, while the board
     // is held: hidraw wakes every poller of the node at each report.
-    pollfd fds[2] = {{wake_, POLLIN, 0}, {holding_ ? timer_ : fd_, POLLIN, 0}};
+    pollfd fds[2] = {{wake_, POLLIN, 0}, {holds ? timer_ : fd_, POLLIN, 0}};
     while (::poll(fds, 2, -1) < 0) {
         if (errno != EINTR)
             return Work::Stop;
     }
-    if (fds[0].revents != 0)
-        return Work::Stop;
-    if (holding_) {
+    if (fds[0].revents != 0) {
+        std::uint64_t nudges = 0;
+        [[maybe_unused]] const ssize_t n = ::read(wake_, &nudges, sizeof nudges);
+        return Work::Again;
+    }
+    if (holds) {
         std::uint64_t expirations = 0;
         [[maybe_unused]] const ssize_t n = ::read(timer_, &expirations, sizeof expirations);
-        holding_ = false;
-        return Work::Watch;
+        std::lock_guard lock(mutex_);
+        // Unless a read's look pushed the spell back meanwhile, what the
+        // spell left in the kernel's queue is taken at once.
+        if (hold_ && heldFrom_ + *hold_ > ReportClock::now())
+            return Work::Again;
+        hold_.reset();
+        return Work::Look;
     }
     if ((fds[1].revents & POLLNVAL) != 0)
         return Work::Stop;
@@ -196,13 +243,11 @@ void InputChannel::run() {
     ::pthread_setname_np(::pthread_self(), "kestro-input");
     for (;;) {
         const Work work = waitForWork();
-        if (work == Work::Watch)
+        if (work == Work::Again)
             continue;
         std::lock_guard lock(mutex_);
-        if (work != Work::Stop) {
-            if (const auto spell = look())
-                hold(*spell);
-        }
+        if (work != Work::Stop)
+            look(true);
         // A node that failed or went away has nothing more to give, and its
         // poll would only wake the thread again and again; reads take over.
         if (work != Work::Look || failed_) {
@@ -212,11 +257,6 @@ void InputChannel::run() {
     }
 }
 
-bool InputChannel::nodeWent() const {
-    pollfd node{fd_, POLLIN, 0};
-    return ::poll(&node, 1, 0) > 0 && (node.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
-}
-
 ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length,
                               std::vector<ReportTime>* arrivals) {
     if (arrivals)
@@ -224,10 +264,9 @@ ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length,
     if (buffer == nullptr || length < ring_.slot())
         return {ReadOutcome::Failed, 0};
     std::lock_guard lock(mutex_);
-    // A board that went is told by this read, not by the thread's next
-    // wake: whoever reads learns of the loss at once.
-    if (!threadDrains_ || nodeWent())
-        look();
+    // What arrived since the thread last looked comes too, and a board that
+    // went is told by this read, not by the thread's next wake.
+    look(false);
     return ring_.read(buffer, length, arrivals, failed_);
 }
 

@@ -1,11 +1,11 @@
 // The input reports of one open hidraw node, each with the time it arrived.
 // The kernel keeps at most 63 reports per open node and drops the newest
 // ones when that queue is full, so a read handle is drained into a ring that
-// keeps far more and drops the oldest instead, by a thread of its own: as
+// keeps far more and drops the oldest instead: by a thread of its own, as
 // each report arrives or, for a board that streams unchanged reports, once
-// per held spell (see drain_pace.h). Only that thread reads the node, so
-// nothing else can change how it is read behind its back; reads take from
-// the ring, oldest first. Without the thread, each read drains the node.
+// per held spell (see drain_pace.h), and by each read, which takes what
+// arrived since. Whichever look changes how the node is to be read, the
+// thread learns of it at once. Reads take from the ring, oldest first.
 #pragma once
 
 #include "drain_pace.h"
@@ -41,9 +41,9 @@ public:
 
 private:
     // Moves the reports the kernel holds into the ring, at most a bounded
-    // number per call, times them and counts what the kernel dropped; under
-    // mutex_. Returns how long the node may be left alone.
-    std::optional<std::chrono::milliseconds> look();
+    // number per call, times them, counts what the kernel dropped and sets
+    // how the node is to be read next; under mutex_.
+    void look(bool byThread);
     struct Batch {
         int reports;
         // False once the node was found empty, failed or went away.
@@ -54,15 +54,19 @@ private:
     void keep(const std::uint8_t* report, std::size_t length);
     void run();
     enum class Work {
-        Look,     // the node has a report
+        Look,     // the node has a report, or a held spell ended
         LastLook, // the node went away: what it still holds, then no more
-        Watch,    // a held spell ended
+        Again,    // a look of a read changed the wait, or pushed the spell back
         Stop,     // the channel stops, or the wait failed
     };
     Work waitForWork();
-    void hold(std::chrono::milliseconds spell);
-    // Whether the node reports that its device has gone.
-    bool nodeWent() const;
+    // Sets the timer for the held spell the last look asked for; false
+    // when the node is to be watched. Under mutex_.
+    bool holdNode();
+    // Sets the timer to the end of the held spell; false when that is past
+    // or the timer cannot be set. Under mutex_.
+    bool armHoldTimer();
+    void nudge();
     void stopThread();
     void closeThreadDescriptors();
 
@@ -84,8 +88,12 @@ private:
     // When the latest read of the node returned.
     ReportTime lookTime_{};
     DrainPace pace_;
-    // The thread's; set while it leaves the node alone until timer_ fires.
-    bool holding_ = false;
+    // How long the last look asked the node to be left alone, from when,
+    // and whether the thread now waits on the timer rather than the node.
+    std::optional<std::chrono::milliseconds> hold_;
+    ReportTime heldFrom_{};
+    bool threadHolds_ = false;
+    bool stopping_ = false;
     int timer_ = -1;
     int wake_ = -1;
     // Whether the thread drains the node; once it has ended for good the

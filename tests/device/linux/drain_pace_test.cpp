@@ -53,7 +53,7 @@ TEST(DrainPace, HoldsOnlyAStreamNobodyPresses) {
     };
     const Row rows[] = {
         {"a board that reports on change", {{200, microseconds(5000), 1, 1}}, std::nullopt},
-        {"a 1 kHz stream, calm", {kCalmStream}, milliseconds(16)},
+        {"a 1 kHz stream, calm", {kCalmStream}, milliseconds(56)},
         {"a 1 kHz stream with a press half a second ago",
          {kCalmStream, {1, k1ms, 1, 1}, {500, k1ms, 1}},
          std::nullopt},
@@ -62,9 +62,9 @@ TEST(DrainPace, HoldsOnlyAStreamNobodyPresses) {
          std::nullopt},
         {"a held stream that kept on",
          {kCalmStream, {20, microseconds(16000), 16}},
-         milliseconds(16)},
+         milliseconds(56)},
         {"a held stream that paused", {kCalmStream, {1, microseconds(40000), 16}}, std::nullopt},
-        {"a 125 Hz stream, calm", {{200, microseconds(8000), 1}}, milliseconds(32)},
+        {"a 125 Hz stream, calm", {{200, microseconds(8000), 1}}, milliseconds(56)},
         {"a 16 kHz stream, calm", {{1500, k1ms, 16}}, milliseconds(4)},
         {"a 20 Hz stream", {{100, microseconds(50000), 1}}, std::nullopt},
     };
