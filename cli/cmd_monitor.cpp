@@ -37,12 +37,26 @@ public:
         last_ = bytes;
     }
 
-    void lost(std::uint32_t reports, double seconds) {
-        if (json_)
-            line({{"type", "lost"}, {"time", thousandths(seconds)}, {"reports", reports}});
+    // Reports dropped before the next one: counted, inferred from a gap in
+    // a steady stream, or only known to be possible (a queue overflowed).
+    void lost(std::uint32_t reports, LossCount how, double seconds) {
+        if (json_) {
+            line({{"type", "lost"},
+                  {"time", thousandths(seconds)},
+                  {"reports", reports},
+                  {"estimated", how == LossCount::Estimated},
+                  {"possible", how == LossCount::Possible}});
+            return;
+        }
+        out_ << time(seconds) << " lost: ";
+        if (how == LossCount::Possible && reports == 0)
+            out_ << "reports may have been dropped unseen";
         else
-            out_ << time(seconds) << " lost: " << reports << (reports == 1 ? " report" : " reports")
-                 << std::endl;
+            out_ << (how == LossCount::Estimated  ? "about "
+                     : how == LossCount::Possible ? "at least "
+                                                  : "")
+                 << reports << (reports == 1 ? " report" : " reports");
+        out_ << std::endl;
     }
 
 private:
@@ -165,10 +179,11 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
            !(invocation.seconds && elapsed() >= *invocation.seconds)) {
         const ReadResult read = board.link().ReadInputReports(buffer.data(), request, &arrivals);
         const ReportTime readAt = env.now();
-        if (read.lost > 0) {
+        if (read.lost > 0 || read.lostHow != LossCount::Exact) {
             // They came before the oldest report of this read.
-            test.lose(read.lost);
-            log.lost(read.lost, clock.at(arrivals.empty() ? readAt : arrivals.front()));
+            test.lose(read.lost, read.lostHow);
+            log.lost(read.lost, read.lostHow,
+                     clock.at(arrivals.empty() ? readAt : arrivals.front()));
         }
         if (read.outcome == ReadOutcome::Failed) {
             summarise();

@@ -86,6 +86,18 @@ void printText(const ButtonTest& test, double seconds, std::ostream& out) {
         out << "not tried: " << untried(test) << "\n";
 }
 
+const char* lostCountWord(LossCount how) {
+    switch (how) {
+    case LossCount::Estimated:
+        return "estimated";
+    case LossCount::Possible:
+        return "at least";
+    case LossCount::Exact:
+        break;
+    }
+    return "exact";
+}
+
 Json milliseconds(const ButtonFigures& figures, PressLength length) {
     if (figures.measured == 0)
         return nullptr;
@@ -127,6 +139,9 @@ void printJson(const ButtonTest& test, double seconds, std::ostream& out) {
                    {"time", thousandths(seconds)},
                    {"reports", test.reports()},
                    {"lost", test.lost()},
+                   // Counted, inferred from a gap in a steady stream, or a
+                   // lower bound where a queue overflowed uncounted.
+                   {"lostCount", lostCountWord(test.lostHow())},
                    {"tried", test.tried()},
                    {"presses", test.presses()},
                    {"bounces", test.bounces()},

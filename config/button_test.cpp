@@ -181,10 +181,11 @@ void ButtonTest::countBounce(int index) {
         markChanges_.set(static_cast<std::size_t>(index));
 }
 
-void ButtonTest::lose(std::uint32_t reports) {
-    if (reports == 0)
+void ButtonTest::lose(std::uint32_t reports, LossCount how) {
+    if (reports == 0 && how == LossCount::Exact)
         return;
     lost_ += reports;
+    lostHow_ = lessCertain(lostHow_, how);
     for (Contact& contact : contacts_) {
         if (contact.measurable)
             contact.why = LengthUnknown::ReportsLost;
@@ -235,6 +236,7 @@ void ButtonTest::reset() {
     began_ = std::chrono::system_clock::now();
     gapCause_ = LengthUnknown::HeldAtStart;
     countHeldAsPressed();
+    lostHow_ = LossCount::Exact;
     ++revision_;
 }
 

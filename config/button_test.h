@@ -95,7 +95,8 @@ public:
     void take(const ButtonBytes& buttons, ReportTime arrived);
     // Reports the backend dropped before the next one: what happened in
     // between is unknown, so no length or bounce is judged across the gap.
-    void lose(std::uint32_t reports);
+    // A count that is not exact keeps the figure's certainty down for good.
+    void lose(std::uint32_t reports, LossCount how = LossCount::Exact);
     // The board was closed: presses under way end unmeasured, and the next
     // report, from whichever board, is taken against all buttons released.
     void boardClosed();
@@ -120,6 +121,8 @@ public:
     int tried() const { return tried_; }
     std::uint64_t reports() const { return reports_; }
     std::uint64_t lost() const { return lost_; }
+    // How well lost() is known.
+    LossCount lostHow() const { return lostHow_; }
     std::uint64_t presses() const;
     std::uint64_t bounces() const;
 
@@ -179,6 +182,7 @@ private:
     int tried_ = 0;
     std::uint64_t reports_ = 0;
     std::uint64_t lost_ = 0;
+    LossCount lostHow_ = LossCount::Exact;
     std::uint64_t revision_ = 0;
     std::bitset<kTestedButtons> markChanges_;
 };

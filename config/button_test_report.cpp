@@ -48,6 +48,20 @@ std::string triedText(const ButtonTest& test) {
            " buttons tried";
 }
 
+// "about " when some of the lost were inferred from a gap in a stream,
+// "at least " when a queue overflowed uncounted.
+const char* lostQualifier(const ButtonTest& test) {
+    switch (test.lostHow()) {
+    case LossCount::Estimated:
+        return "about ";
+    case LossCount::Possible:
+        return "at least ";
+    case LossCount::Exact:
+        break;
+    }
+    return "";
+}
+
 std::string measured(const ButtonFigures& figures, PressLength length) {
     return figures.measured > 0 ? millisecondsText(length, 3) : "";
 }
@@ -63,16 +77,19 @@ std::string buttonNames(const std::vector<int>& buttons) {
 
 std::string buttonTestLine(const ButtonTest& test) {
     std::string line = triedText(test);
-    if (test.lost() > 0)
-        line += ", " + counted(test.lost(), "report lost", "reports lost");
+    if (test.lost() == 0 && test.lostHow() == LossCount::Possible)
+        line += ", reports may have been lost";
+    else if (test.lost() > 0)
+        line += ", " + std::string(lostQualifier(test)) +
+                counted(test.lost(), "report lost", "reports lost");
     return line;
 }
 
 std::string buttonTestTally(const ButtonTest& test) {
     return triedText(test) + ", " + counted(test.presses(), "press", "presses") + ", " +
            counted(test.bounces(), "bounce", "bounces") + ", " +
-           counted(test.reports(), "report", "reports") + ", " + std::to_string(test.lost()) +
-           " lost";
+           counted(test.reports(), "report", "reports") + ", " + lostQualifier(test) +
+           std::to_string(test.lost()) + " lost";
 }
 
 std::string millisecondsText(PressLength length, int decimals) {

@@ -32,7 +32,7 @@ ReadOutcome PollLoop::takeReports() {
     for (int reads = 0; reads < kMaxReadsPerTick; ++reads) {
         const ReadResult read =
             link_.ReadInputReports(buffer.data(), kReadRequestLength, &arrivals_);
-        test_.lose(read.lost);
+        test_.lose(read.lost, read.lostHow);
         if (read.outcome != ReadOutcome::Reports) {
             if (read.outcome == ReadOutcome::Failed)
                 outcome = ReadOutcome::Failed;

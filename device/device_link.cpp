@@ -286,20 +286,25 @@ ReadResult DeviceLink::readReportsTooLong() {
     // noticed, and none is handed on: such a board shows no buttons.
     tooLongReports_.resize(deviceCapabilities.InputReportByteLength);
     ReadResult result;
+    std::uint32_t lost = 0;
+    LossCount lostHow = LossCount::Exact;
     bool any = false;
     // One report a read: all that wait are taken, so none piles up.
     for (int reads = 0; reads < kMaxTooLongReads; ++reads) {
         result = platform_.readInputReports(readHandle, tooLongReports_.data(),
                                             deviceCapabilities.InputReportByteLength,
                                             readOverlapped, nullptr);
+        // What the backend dropped is still said, though nothing is shown.
+        lost += result.lost;
+        lostHow = lessCertain(lostHow, result.lostHow);
         if (result.outcome != ReadOutcome::Reports)
             break;
         any = true;
     }
     lastResult = any;
-    if (result.outcome != ReadOutcome::Failed)
-        result = {ReadOutcome::NothingQueued, 0};
-    return result;
+    const ReadOutcome outcome =
+        result.outcome == ReadOutcome::Failed ? ReadOutcome::Failed : ReadOutcome::NothingQueued;
+    return {outcome, 0, lost, lostHow};
 }
 
 } // namespace kestro

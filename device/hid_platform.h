@@ -66,12 +66,28 @@ enum class ReadOutcome {
     Failed,        // the interface is gone, or any other error
 };
 
+// How well a count of lost reports is known. A queue that drops reports
+// without a word (the kernel's, a driver's) is found full, not counted: for
+// a board that streams at a known period the gap in its stream tells how
+// many went; for any other board only that some may have gone.
+enum class LossCount {
+    Exact,     // every report lost was counted
+    Estimated, // some were inferred from a gap in a steady stream
+    Possible,  // a queue overflowed uncounted: more may be lost than said
+};
+
+// The less certain of two counts, for a sum of both.
+constexpr LossCount lessCertain(LossCount a, LossCount b) {
+    return static_cast<int>(a) > static_cast<int>(b) ? a : b;
+}
+
 struct ReadResult {
     ReadOutcome outcome = ReadOutcome::Failed;
     std::uint32_t count = 0; // bytes written into the buffer
     // Reports the board sent before these that were dropped unread, because
-    // nobody read them before the backend's queue was full.
+    // nobody read them before a queue was full.
     std::uint32_t lost = 0;
+    LossCount lostHow = LossCount::Exact;
 };
 
 // What the system shows of a board to the programs that read it as a

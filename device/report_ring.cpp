@@ -15,10 +15,10 @@ ReportRing::ReportRing(std::uint32_t slot)
 
 ReadResult ReportRing::read(std::uint8_t* buffer, std::uint32_t length,
                             std::vector<ReportTime>* arrivals, bool failed) {
-    const std::uint32_t lost = takeLost();
+    const auto [lost, how] = takeLost();
     if (!empty())
-        return {ReadOutcome::Reports, takeOldest(buffer, length, arrivals), lost};
-    return {failed ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0, lost};
+        return {ReadOutcome::Reports, takeOldest(buffer, length, arrivals), lost, how};
+    return {failed ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0, lost, how};
 }
 
 std::uint8_t* ReportRing::nextSlot() {
@@ -61,8 +61,13 @@ std::uint32_t ReportRing::takeOldest(std::uint8_t* buffer, std::uint32_t length,
     return taken * slot_;
 }
 
-std::uint32_t ReportRing::takeLost() {
-    return std::exchange(lost_, 0);
+void ReportRing::lostBefore(std::uint32_t reports, LossCount how) {
+    lost_ += reports;
+    lostHow_ = lessCertain(lostHow_, how);
+}
+
+std::pair<std::uint32_t, LossCount> ReportRing::takeLost() {
+    return {std::exchange(lost_, 0), std::exchange(lostHow_, LossCount::Exact)};
 }
 
 } // namespace kestro

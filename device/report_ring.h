@@ -6,6 +6,7 @@
 #include "hid_platform.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kestro {
@@ -38,8 +39,12 @@ public:
     // reports' arrival times go to arrivals when given.
     std::uint32_t takeOldest(std::uint8_t* buffer, std::uint32_t length,
                              std::vector<ReportTime>* arrivals);
-    // How many reports made room for newer ones since the last call.
-    std::uint32_t takeLost();
+    // Reports that a queue before this one dropped uncounted: inferred, or
+    // unknown in number (count 0), and said with the next read.
+    void lostBefore(std::uint32_t reports, LossCount how);
+    // How many reports made room for newer ones, or were dropped before,
+    // since the last call, and how well that is known.
+    std::pair<std::uint32_t, LossCount> takeLost();
     // A read as every backend answers it: the oldest reports that fit, or
     // with none waiting Failed once the board has failed and NothingQueued
     // before; the reports lost since the last read either way.
@@ -54,6 +59,7 @@ private:
     std::uint32_t oldest_ = 0;
     std::uint32_t count_ = 0;
     std::uint32_t lost_ = 0;
+    LossCount lostHow_ = LossCount::Exact;
 };
 
 } // namespace kestro

@@ -1,11 +1,14 @@
 #include "input_channel.h"
 
+#include "hid_log.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <poll.h>
 #include <pthread.h>
+#include <string>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <sys/uio.h>
@@ -21,7 +24,7 @@ constexpr int kMaxReadsPerDrain = 512;
 // Reports asked for with one readv: hidraw hands over one report per read,
 // and the kernel reads a vector one entry at a time until an entry comes
 // back short, so a board that streams is drained with one call, not one per
-// report. hidraw keeps 63 reports per open node.
+// report. More than the kernel queues, so that a full queue shows.
 constexpr std::uint32_t kReportsPerCall = 64;
 } // namespace
 
@@ -46,8 +49,10 @@ InputChannel::InputChannel(int fd, std::uint32_t slot, bool numbered, bool drain
         return;
     }
     try {
+        threadDrains_ = true;
         thread_ = std::thread([this] { run(); });
     } catch (const std::system_error&) {
+        threadDrains_ = false;
         closeThreadDescriptors();
     }
 }
@@ -58,9 +63,11 @@ InputChannel::~InputChannel() {
 
 void InputChannel::stopThread() {
     if (thread_.joinable()) {
-        const std::uint64_t one = 1;
-        while (::write(wake_, &one, sizeof one) < 0 && errno == EINTR) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
         }
+        nudge();
         thread_.join();
     }
     closeThreadDescriptors();
@@ -74,42 +81,50 @@ void InputChannel::closeThreadDescriptors() {
     }
 }
 
-void InputChannel::look() {
-    const std::uint64_t before = arrived_;
-    const std::uint64_t repeatedBefore = repeated_;
-    lookTime_ = ReportClock::now();
+void InputChannel::look(bool byThread) {
+    repeated_ = 0;
+    StreamPace::Look seen;
     for (int taken = 0; taken < kMaxReadsPerDrain && !failed_;) {
         const auto wanted =
             std::min<int>(static_cast<int>(batch_.size()), kMaxReadsPerDrain - taken);
         const Batch batch = readBatch(wanted);
+        if (taken == 0)
+            seen.queueFull = static_cast<std::uint64_t>(batch.reports) >= kKernelQueueReports;
         taken += batch.reports;
+        seen.reports = static_cast<std::uint64_t>(taken);
         if (!batch.more)
             break;
     }
-    const std::uint64_t taken = arrived_ - before;
-    stampArrivals(taken);
-    const auto wait = pace_.afterLook(lookTime_, taken, repeated_ - repeatedBefore);
-    if (timer_ < 0 || (!wait && !timerArmed_))
+    if (seen.reports == 0)
         return;
-    // Watched again: the timer is not wanted until the board streams.
-    itimerspec due{};
-    if (wait) {
-        due.it_value.tv_sec = static_cast<time_t>(wait->count() / 1000);
-        due.it_value.tv_nsec = static_cast<long>(wait->count() % 1000) * 1000000L;
-    }
-    timerArmed_ = ::timerfd_settime(timer_, 0, &due, nullptr) == 0 && wait.has_value();
-}
-
-void InputChannel::stampArrivals(std::uint64_t taken) {
-    // Every report was kept at the time the read that took it returned; a
-    // batch from a board that streams is known better, spread since the
-    // previous look.
-    if (taken < 2 || !pace_.batched())
-        return;
-    const auto kept = std::min<std::uint64_t>(taken, ring_.size());
+    seen.at = lookTime_;
+    seen.unchanged = repeated_;
+    const DrainPace::Outcome outcome = pace_.afterLook(seen);
+    // Every report was kept at the time the read that took it returned; the
+    // pace knows better when several came at once.
+    const auto kept = std::min<std::uint64_t>(seen.reports, ring_.size());
     for (std::uint64_t back = 0; back < kept; ++back)
         ring_.setArrival(static_cast<std::uint32_t>(back),
-                         pace_.arrival(lookTime_, taken - 1 - back, taken));
+                         outcome.timing.at(seen.reports - 1 - back, seen.at));
+    if (outcome.lost > 0 || outcome.lostHow != LossCount::Exact)
+        ring_.lostBefore(outcome.lost, outcome.lostHow);
+    if (hidLogEnabled() && (seen.reports > 1 || seen.queueFull))
+        hidLog("read: " + std::to_string(seen.reports) + " reports at once" +
+               (seen.queueFull ? ", the kernel's queue full" : "") +
+               (outcome.lost > 0 ? ", about " + std::to_string(outcome.lost) + " lost" : "") +
+               (outcome.lostHow == LossCount::Possible ? ", some may be lost" : ""));
+    hold_ = outcome.hold;
+    heldFrom_ = seen.at;
+    if (byThread || !threadDrains_)
+        return;
+    // A look of a read that changes how the node is to be read tells the
+    // thread at once, which then waits on what now matters; one that holds
+    // the node on pushes the thread's next look back, so that while the
+    // reads keep up the thread sleeps.
+    if (hold_.has_value() != threadHolds_)
+        nudge();
+    else if (hold_)
+        armHoldTimer();
 }
 
 InputChannel::Batch InputChannel::readBatch(int wanted) {
@@ -158,44 +173,87 @@ void InputChannel::keep(const std::uint8_t* report, std::size_t length) {
     else
         std::copy(slot, slot + ring_.slot(), previous_.begin());
     ring_.commit(lookTime_);
-    ++arrived_;
+}
+
+void InputChannel::nudge() {
+    const std::uint64_t one = 1;
+    while (::write(wake_, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
+bool InputChannel::armHoldTimer() {
+    const ReportTime due = heldFrom_ + *hold_;
+    const auto at = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch());
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(at.count() / 1000000000);
+    spec.it_value.tv_nsec = static_cast<long>(at.count() % 1000000000);
+    // The steady clock is the monotonic one the timer counts in.
+    return due > ReportClock::now() &&
+           ::timerfd_settime(timer_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+}
+
+bool InputChannel::holdNode() {
+    // A spell already over, or a timer that cannot be set, leaves the node
+    // watched. The spell counts from the look that asked for it, whoever
+    // looked.
+    if (hold_ && !armHoldTimer())
+        hold_.reset();
+    return hold_.has_value();
+}
+
+InputChannel::Work InputChannel::waitForWork() {
+    bool holds = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return Work::Stop;
+        holds = holdNode();
+        threadHolds_ = holds;
+    }
+    // The node is left out, not merely asked for no events, while the board
+    // is held: hidraw wakes every poller of the node at each report.
+    pollfd fds[2] = {{wake_, POLLIN, 0}, {holds ? timer_ : fd_, POLLIN, 0}};
+    while (::poll(fds, 2, -1) < 0) {
+        if (errno != EINTR)
+            return Work::Stop;
+    }
+    if (fds[0].revents != 0) {
+        std::uint64_t nudges = 0;
+        [[maybe_unused]] const ssize_t n = ::read(wake_, &nudges, sizeof nudges);
+        return Work::Again;
+    }
+    if (holds) {
+        std::uint64_t expirations = 0;
+        [[maybe_unused]] const ssize_t n = ::read(timer_, &expirations, sizeof expirations);
+        std::lock_guard lock(mutex_);
+        // Unless a read's look pushed the spell back meanwhile, what the
+        // spell left in the kernel's queue is taken at once.
+        if (hold_ && heldFrom_ + *hold_ > ReportClock::now())
+            return Work::Again;
+        hold_.reset();
+        return Work::Look;
+    }
+    if ((fds[1].revents & POLLNVAL) != 0)
+        return Work::Stop;
+    return (fds[1].revents & (POLLERR | POLLHUP)) != 0 ? Work::LastLook : Work::Look;
 }
 
 void InputChannel::run() {
     // Named for whoever lists the program's threads.
     ::pthread_setname_np(::pthread_self(), "kestro-input");
     for (;;) {
-        bool watchNode = false;
-        {
-            std::lock_guard lock(mutex_);
-            // A board that reports on change is watched, so that each report
-            // is taken, and timed, as it arrives; one that streams is looked
-            // at when the timer says its queue needs it.
-            watchNode = !pace_.batched();
-        }
-        // Left out, not merely asked for no events: hidraw wakes every poller
-        // of the node at each report, whatever it asked for.
-        pollfd fds[3] = {
-            {wake_, POLLIN, 0}, {timer_, POLLIN, 0}, {watchNode ? fd_ : -1, POLLIN, 0}};
-        if (::poll(fds, 3, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return; // reads still drain the node themselves
-        }
-        if (fds[0].revents != 0)
-            return;
+        const Work work = waitForWork();
+        if (work == Work::Again)
+            continue;
         std::lock_guard lock(mutex_);
-        if (fds[1].revents != 0) {
-            std::uint64_t expirations = 0;
-            // Nothing to read when a tick has set the timer again meanwhile.
-            [[maybe_unused]] const ssize_t n = ::read(timer_, &expirations, sizeof expirations);
-            timerArmed_ = false;
-        }
-        look();
+        if (work != Work::Stop)
+            look(true);
         // A node that failed or went away has nothing more to give, and its
-        // poll would only wake the thread again and again.
-        if (failed_ || (fds[2].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+        // poll would only wake the thread again and again; reads take over.
+        if (work != Work::Look || failed_) {
+            threadDrains_ = false;
             return;
+        }
     }
 }
 
@@ -206,7 +264,9 @@ ReadResult InputChannel::read(std::uint8_t* buffer, std::uint32_t length,
     if (buffer == nullptr || length < ring_.slot())
         return {ReadOutcome::Failed, 0};
     std::lock_guard lock(mutex_);
-    look();
+    // What arrived since the thread last looked comes too, and a board that
+    // went is told by this read, not by the thread's next wake.
+    look(false);
     return ring_.read(buffer, length, arrivals, failed_);
 }
 

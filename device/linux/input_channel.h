@@ -2,18 +2,20 @@
 // The kernel keeps at most 63 reports per open node and drops the newest
 // ones when that queue is full, so a read handle is drained into a ring that
 // keeps far more and drops the oldest instead: by a thread of its own, as
-// each report arrives or, for a board that streams, before the kernel's
-// queue fills (see drain_pace.h), and by its reads. Reads take the reports
-// oldest first; after a busy spell they still end with the newest report the
-// board sent.
+// each report arrives or, for a board that streams unchanged reports, once
+// per held spell (see drain_pace.h), and by each read, which takes what
+// arrived since. Whichever look changes how the node is to be read, the
+// thread learns of it at once. Reads take from the ring, oldest first.
 #pragma once
 
 #include "drain_pace.h"
 #include "hid_platform.h"
 #include "report_ring.h"
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <sys/uio.h>
 #include <thread>
 #include <vector>
@@ -39,8 +41,9 @@ public:
 
 private:
     // Moves the reports the kernel holds into the ring, at most a bounded
-    // number per call, and sets when the thread must look next; under mutex_.
-    void look();
+    // number per call, times them, counts what the kernel dropped and sets
+    // how the node is to be read next; under mutex_.
+    void look(bool byThread);
     struct Batch {
         int reports;
         // False once the node was found empty, failed or went away.
@@ -48,11 +51,22 @@ private:
     };
     // One call's worth of reports into the ring; under mutex_.
     Batch readBatch(int wanted);
-    // The arrival times of the newest `taken` reports, which the look under
-    // way put into the ring; under mutex_.
-    void stampArrivals(std::uint64_t taken);
     void keep(const std::uint8_t* report, std::size_t length);
     void run();
+    enum class Work {
+        Look,     // the node has a report, or a held spell ended
+        LastLook, // the node went away: what it still holds, then no more
+        Again,    // a look of a read changed the wait, or pushed the spell back
+        Stop,     // the channel stops, or the wait failed
+    };
+    Work waitForWork();
+    // Sets the timer for the held spell the last look asked for; false
+    // when the node is to be watched. Under mutex_.
+    bool holdNode();
+    // Sets the timer to the end of the held spell; false when that is past
+    // or the timer cannot be set. Under mutex_.
+    bool armHoldTimer();
+    void nudge();
     void stopThread();
     void closeThreadDescriptors();
 
@@ -67,19 +81,24 @@ private:
     std::vector<iovec> batch_;
     bool vectored_ = true;
     bool failed_ = false;
-    // Reports taken from the node by any look, and those of them that
-    // repeated the report before, which set the thread's pace.
-    std::uint64_t arrived_ = 0;
+    // Reports of the look under way that repeated the report before, which
+    // tells a stream from a board that reports on change.
     std::uint64_t repeated_ = 0;
     std::vector<std::uint8_t> previous_;
     // When the latest read of the node returned.
     ReportTime lookTime_{};
     DrainPace pace_;
-    // Set when the thread is due to look at a board that streams, by every
-    // look at it.
+    // How long the last look asked the node to be left alone, from when,
+    // and whether the thread now waits on the timer rather than the node.
+    std::optional<std::chrono::milliseconds> hold_;
+    ReportTime heldFrom_{};
+    bool threadHolds_ = false;
+    bool stopping_ = false;
     int timer_ = -1;
-    bool timerArmed_ = false;
     int wake_ = -1;
+    // Whether the thread drains the node; once it has ended for good the
+    // reads drain it themselves.
+    bool threadDrains_ = false;
     std::thread thread_;
 };
 

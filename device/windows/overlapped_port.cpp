@@ -55,7 +55,8 @@ PortResult OverlappedPort::wait() {
         return poll();
     if (woken == WAIT_OBJECT_0 + 1)
         return {PortStatus::Pending, 0};
-    return failed("WaitForMultipleObjects");
+    failed("WaitForMultipleObjects");
+    return {PortStatus::WaitFailed, 0};
 }
 
 void OverlappedPort::interrupt() {

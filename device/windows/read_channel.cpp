@@ -1,14 +1,20 @@
 #include "windows/read_channel.h"
 
+#include "hid_log.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace kestro::windows_hid {
 
-ReadChannel::ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground)
-    : port_(port), reportLength_(std::max<std::uint32_t>(reportLength, 1)), slot_(reportLength_),
-      ring_(reportLength_) {
+ReadChannel::ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground,
+                         std::uint32_t driverQueue)
+    : port_(port), reportLength_(std::max<std::uint32_t>(reportLength, 1)),
+      driverQueue_(std::max<std::uint32_t>(driverQueue, 1)), slot_(reportLength_),
+      ring_(reportLength_), previous_(reportLength_, 0) {
     if (!inBackground)
         return;
     try {
@@ -49,14 +55,49 @@ void ReadChannel::keep(std::uint32_t bytes) {
         return;
     // A driver that hands out less than a whole report leaves the rest zero,
     // so every report keeps its place at a multiple of the report length.
-    std::memcpy(ring_.nextSlot(), slot_.data(), std::min(bytes, reportLength_));
-    ring_.commit(ReportClock::now());
+    std::uint8_t* slot = ring_.nextSlot();
+    std::memcpy(slot, slot_.data(), std::min(bytes, reportLength_));
+    if (std::equal(slot, slot + reportLength_, previous_.begin()))
+        ++runUnchanged_;
+    else
+        std::copy(slot, slot + reportLength_, previous_.begin());
+    runNewest_ = ReportClock::now();
+    ring_.commit(runNewest_);
+    if (++run_ >= driverQueue_)
+        endRun();
+}
+
+void ReadChannel::endRun() {
+    if (run_ == 0)
+        return;
+    const StreamPace::Look look{runNewest_, run_, runUnchanged_, run_ >= driverQueue_, false};
+    const StreamPace::Outcome outcome = pace_.afterLook(look);
+    // What the tick has not taken yet is timed anew; each was kept as its
+    // read completed, which for a report that waited is late.
+    const auto kept = std::min<std::uint64_t>(run_, ring_.size());
+    for (std::uint64_t back = 0; back < kept; ++back)
+        ring_.setArrival(static_cast<std::uint32_t>(back),
+                         outcome.timing.at(run_ - 1 - back, look.at));
+    if (outcome.lost > 0 || outcome.lostHow != LossCount::Exact)
+        ring_.lostBefore(outcome.lost, outcome.lostHow);
+    if (hidLogEnabled()) {
+        const auto gap =
+            std::chrono::duration_cast<std::chrono::microseconds>(look.at - previousRunEnd_)
+                .count();
+        if (run_ > 1 || gap > 2500)
+            hidLog("read: " + std::to_string(run_) + " reports at once, " + std::to_string(gap) +
+                   " us after the last" +
+                   (outcome.lost > 0 ? ", " + std::to_string(outcome.lost) + " lost" : ""));
+    }
+    previousRunEnd_ = look.at;
+    run_ = 0;
+    runUnchanged_ = 0;
 }
 
 bool ReadChannel::collect() {
     if (pending_) {
         const PortResult earlier = port_.poll();
-        if (earlier.status == PortStatus::Pending)
+        if (earlier.status == PortStatus::Pending || earlier.status == PortStatus::WaitFailed)
             return true;
         pending_ = false;
         if (earlier.status == PortStatus::Failed)
@@ -67,12 +108,14 @@ bool ReadChannel::collect() {
         const PortResult next = port_.start(slot_.data(), reportLength_);
         if (next.status == PortStatus::Pending) {
             pending_ = true;
+            endRun();
             return true;
         }
         if (next.status == PortStatus::Failed)
             return false;
         keep(next.bytes);
     }
+    endRun();
     return true;
 }
 
@@ -86,24 +129,35 @@ void ReadChannel::run() {
                 return;
         }
         PortResult done = port_.start(slot_.data(), reportLength_);
-        while (done.status == PortStatus::Pending) {
+        if (done.status == PortStatus::Pending) {
             {
                 std::lock_guard lock(mutex_);
                 pending_ = true;
+                // Nothing waits: the reads that completed at once are a run.
+                endRun();
                 // The read stays outstanding: shutdown cancels it.
                 if (stopping_)
                     return;
             }
             done = port_.wait();
+            if (done.status == PortStatus::Pending || done.status == PortStatus::WaitFailed) {
+                // Interrupted, or the wait failed while the driver may still
+                // write into the slot: the read stays outstanding for
+                // shutdown to cancel, and the thread ends.
+                std::lock_guard lock(mutex_);
+                failureOwed_ = done.status == PortStatus::WaitFailed;
+                return;
+            }
         }
         std::lock_guard lock(mutex_);
         pending_ = false;
         if (done.status == PortStatus::Failed) {
+            endRun();
             failureOwed_ = true;
             return;
         }
         // Timed as the read completed: a report that waited in the driver's
-        // queue did so only while this thread was busy.
+        // ring did so only while this thread was busy, and its run says so.
         keep(done.bytes);
     }
 }
@@ -120,7 +174,8 @@ ReadResult ReadChannel::read(std::uint8_t* buffer, std::uint32_t length,
     if (!background_ && !failureOwed_ && !collect())
         failureOwed_ = true;
     const ReadResult result = ring_.read(buffer, length, arrivals, failureOwed_);
-    // The thread has ended for good; without it the next call asks again.
+    // Without a thread the next call asks the driver again; a thread that
+    // has ended owes the failure for good.
     if (result.outcome == ReadOutcome::Failed)
         failureOwed_ = background_;
     return result;

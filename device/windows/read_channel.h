@@ -7,12 +7,20 @@
 //
 // In the background, a thread of the channel's own keeps a read outstanding
 // at all times and waits for it: each report is taken, and timed, when its
-// read completes, and the driver's queue never fills while the window is
-// busy. Without it, each call takes what completed since the last.
+// read completes, and the driver's queue fills only while that thread falls
+// behind. Without it, each call takes what completed since the last.
+//
+// Reads that complete at once took reports that waited in the driver's
+// ring: such a run is timed and judged as one look of the stream pace
+// (stream_pace.h) when a read pends again, or when it has taken as many as
+// the ring holds. The ring drops its oldest reports without a word when
+// full; a run that long may follow dropped reports, which the pace counts
+// from a stream's period or says may have gone.
 #pragma once
 
 #include "hid_platform.h"
 #include "report_ring.h"
+#include "stream_pace.h"
 
 #include <cstdint>
 #include <mutex>
@@ -26,6 +34,9 @@ enum class PortStatus {
     Completed, // a report is in the slot; bytes says how long it is
     Pending,   // the read is outstanding and will write into the slot later
     Failed,    // the read failed (the interface is gone, or any other error)
+    // The wait for the read failed: the read may still be outstanding, and
+    // write into its slot later.
+    WaitFailed,
 };
 
 struct PortResult {
@@ -42,7 +53,8 @@ public:
     // Whether the outstanding read has finished, without waiting.
     virtual PortResult poll() = 0;
     // Waits until the outstanding read has finished, or until interrupt()
-    // is called (then Pending, also for every wait after it).
+    // is called (then Pending, also for every wait after it); WaitFailed when
+    // the waiting itself failed.
     virtual PortResult wait() = 0;
     // Ends a wait under way, from any thread.
     virtual void interrupt() = 0;
@@ -59,8 +71,9 @@ public:
     static constexpr std::uint32_t kMaxReadsPerCall = 512;
 
     // inBackground: the channel's own thread reads, as long as it could be
-    // started.
-    ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground = false);
+    // started. driverQueue: how many reports the driver keeps for the handle.
+    ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground = false,
+                std::uint32_t driverQueue = kMaxReadsPerCall);
     ~ReadChannel();
     ReadChannel(const ReadChannel&) = delete;
     ReadChannel& operator=(const ReadChannel&) = delete;
@@ -78,6 +91,10 @@ public:
 private:
     // Keeps the report now in the slot, arrived now; under mutex_.
     void keep(std::uint32_t bytes);
+    // The run of reads that completed at once is over (or as long as the
+    // driver's ring): times its reports and says what the ring dropped.
+    // Under mutex_.
+    void endRun();
     // Moves what the driver finished or holds into the ring; false when the
     // interface failed. Under mutex_.
     bool collect();
@@ -85,17 +102,27 @@ private:
 
     ReadPort& port_;
     const std::uint32_t reportLength_;
+    const std::uint32_t driverQueue_;
     // Where the driver writes; allocated once, so its address never moves
     // while a read is outstanding.
     std::vector<std::uint8_t> slot_;
     // Reports taken from the driver that nobody has read yet.
     ReportRing ring_;
+    StreamPace pace_{QueueDrops::Oldest};
+    // The run of reads under way: reports, those that repeated the one
+    // before, and the last of them.
+    std::uint64_t run_ = 0;
+    std::uint64_t runUnchanged_ = 0;
+    ReportTime runNewest_{};
+    ReportTime previousRunEnd_{};
+    std::vector<std::uint8_t> previous_;
     bool pending_ = false;
     // The read failed after reports came: the failure is owed to the call
     // that finds the ring empty, so that what the board sent last is not lost.
     bool failureOwed_ = false;
     bool stopping_ = false;
-    // A thread of the channel's reads; after shutdown nothing does.
+    // Whether a thread of the channel's own reads the driver: each call then
+    // only takes from the ring, also once that thread has ended.
     bool background_ = false;
     mutable std::mutex mutex_;
     std::thread thread_; // last: it uses everything above

@@ -421,9 +421,16 @@ windows_hid::ReadChannel* WindowsHidPlatform::channelOf(OpenHandle& open, EventH
     }
     open.port =
         std::make_unique<windows_hid::OverlappedPort>(open.file, reinterpret_cast<HANDLE>(event));
+    // What the driver keeps is what it drops the oldest beyond.
+    ULONG queued = kInputBuffers;
+    if (!::HidD_GetNumInputBuffers(open.file, &queued))
+        queued = kInputBuffers;
     // A thread of the channel's own takes each report as its read completes.
     open.channel = std::make_unique<windows_hid::ReadChannel>(
-        *open.port, caps.InputReportByteLength, open.port->interruptible());
+        *open.port, caps.InputReportByteLength, open.port->interruptible(), queued);
+    if (hidLogEnabled())
+        hidLog("read channel: the driver keeps " + std::to_string(queued) + " reports; read " +
+               (open.port->interruptible() ? "by a thread of its own" : "at each call"));
     return open.channel.get();
 }
 

@@ -270,7 +270,8 @@ TEST_F(CliTest, MonitorSummaryTalliesEveryReportAtItsOwnTime) {
          "encoder   mode  steps       against\n"
          "encoder1  1:1   B1 1  B2 0  0\n"
          "not tried: B2 B4 B6-B128\n"},
-        {true, "\n{\"type\":\"summary\",\"time\":0.15,\"reports\":9,\"lost\":0,\"tried\":3,"
+        {true, "\n{\"type\":\"summary\",\"time\":0.15,\"reports\":9,\"lost\":0,\"lostCount\":"
+               "\"exact\",\"tried\":3,"
                "\"presses\":4,\"bounces\":1,\"verdicts\":[{\"kind\":\"too_short\",\"buttons\":"
                "[1,2],\"encoders\":[1],\"text\":\"Encoder 1 pulses"},
         {true, "\"buttons\":[{\"button\":1,\"tried\":true,\"presses\":1,\"shortest_ms\":8.0,"

@@ -48,8 +48,8 @@ TEST(ReportRing, ReadsTakeTheOldestWholeReportsThatFitAndCountWhatWasLost) {
     for (const Row& row : rows) {
         ReportRing ring(3, row.capacity);
         push(ring, row.pushed);
-        EXPECT_EQ(ring.takeLost(), row.lost) << row.what;
-        EXPECT_EQ(ring.takeLost(), 0u) << row.what;
+        EXPECT_EQ(ring.takeLost().first, row.lost) << row.what;
+        EXPECT_EQ(ring.takeLost().first, 0u) << row.what;
         for (const std::vector<int>* expected : {&row.first, &row.second}) {
             std::vector<std::uint8_t> buffer(row.length + 1, 0xEE);
             std::vector<ReportTime> times{at(999)};

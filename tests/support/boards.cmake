@@ -9,6 +9,7 @@ add_library(kestro_test_boards STATIC
     ${_kestro_boards}/gadgetfs_board.cpp
     ${_kestro_boards}/hidraw_nodes.cpp
     ${_kestro_boards}/local_boards.cpp
+    ${_kestro_boards}/paced_board.cpp
     ${_kestro_boards}/uhid_board.cpp
     ${_kestro_boards}/usb_gadget.cpp
 )

@@ -1,89 +1,79 @@
-// The drain thread's pace decides whether a board's reports are stamped as
-// they arrive, whether a board that streams wakes the thread, and whether a
-// stalled window loses the newest reports.
+// The drain thread's pace decides whether each report is taken as it arrives
+// and when a board that streams unchanged reports may be left alone.
 #include "linux/drain_pace.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace kestro::linux_hid {
 namespace {
 
+using std::chrono::microseconds;
 using std::chrono::milliseconds;
+using Look = StreamPace::Look;
 
-// The longest the kernel's queue of 63 lasts at a full-speed board's fastest
-// rate (a report per millisecond), less the thread's time to wake.
-constexpr milliseconds kQueueAtFastest{56};
-
+// `times` looks, `every` apart, each taking `reports`; `changed` of the
+// first look's reports differ from the report before.
 struct Looks {
     int times;
-    int after; // milliseconds after the look before
+    microseconds every;
     int reports;
+    int changed = 0;
+    bool queueFull = false;
 };
 
-TEST(DrainPace, WatchesABoardThatReportsOnChangeAndBatchesOnlyAStream) {
-    struct Row {
-        const char* board;
-        bool streams; // every report repeats the one before; else none does
-        std::vector<Looks> looks;
-        std::optional<milliseconds> wait; // nothing: each report wakes the thread
-    };
-    // 32 looks a millisecond apart, each woken by a report: a 1 kHz stream.
-    const Looks k1 = {31, 1, 1};
-    const Row rows[] = {
-        {"quiet", false, {{2, 50, 0}}, std::nullopt},
-        {"first report after a pause", true, {{1, 50, 0}, {1, 50, 1}}, std::nullopt},
-        {"a bounce", false, {{1, 50, 1}, {1, 3, 1}, {1, 2, 1}, {1, 40, 1}}, std::nullopt},
-        {"two encoders spun at the shortest pulse", false, {{1, 50, 1}, {250, 4, 1}}, std::nullopt},
-        {"slow stream, then a tick with 2", true, {{1, 50, 1}, {1, 50, 2}}, std::nullopt},
-        {"slow stream", true, {{1, 50, 1}, {40, 25, 1}}, std::nullopt},
-        {"125 Hz", true, {{1, 50, 1}, {31, 8, 1}}, milliseconds(56)},
-        {"1 kHz, once it shows", true, {{1, 50, 1}, k1}, milliseconds(56)},
-        // The poll tick keeps up: the thread's wait outlasts a tick.
-        {"1 kHz read every tick", true, {{1, 50, 1}, k1, {3, 50, 50}}, milliseconds(56)},
-        {"1 kHz read by the thread", true, {{1, 50, 1}, k1, {3, 56, 56}}, milliseconds(56)},
-        {"a tick right after the thread",
-         true,
-         {{1, 50, 1}, k1, {1, 56, 56}, {1, 1, 0}},
-         milliseconds(56)},
-        {"4 kHz", true, {{1, 50, 4}, {31, 1, 4}, {1, 14, 56}}, milliseconds(14)},
-        {"16 kHz", true, {{1, 50, 16}, {31, 1, 16}}, milliseconds(4)},
-        {"a stream that slows to 60 Hz", true, {{1, 50, 1}, k1, {4, 50, 3}}, milliseconds(56)},
-        {"a stream that slows to 20 Hz", true, {{1, 50, 1}, k1, {4, 50, 1}}, std::nullopt},
-        {"a stream that stops", true, {{1, 50, 1}, k1, {1, 50, 50}, {1, 50, 0}}, std::nullopt},
-    };
-    for (const Row& row : rows) {
-        DrainPace pace;
-        DrainPace::Clock::time_point now{};
-        std::optional<milliseconds> wait;
-        for (const Looks& looks : row.looks) {
-            for (int n = 0; n < looks.times; ++n) {
-                now += milliseconds(looks.after);
-                const auto reports = static_cast<std::uint64_t>(looks.reports);
-                wait = pace.afterLook(now, reports, row.streams ? reports : 0);
-                // However the board sent, the thread never sleeps longer
-                // than the queue lasts without watching the node.
-                EXPECT_LE(wait.value_or(milliseconds(0)), kQueueAtFastest) << row.board;
-                EXPECT_EQ(pace.batched(), wait.has_value()) << row.board;
+struct Played {
+    DrainPace pace;
+    DrainPace::Clock::time_point now{};
+    DrainPace::Outcome last;
+
+    void play(const std::vector<Looks>& looks) {
+        for (const Looks& l : looks) {
+            for (int n = 0; n < l.times; ++n) {
+                now += l.every;
+                const auto reports = static_cast<std::uint64_t>(l.reports);
+                const auto changed = static_cast<std::uint64_t>(n == 0 ? l.changed : 0);
+                last = pace.afterLook({now, reports, reports - changed, l.queueFull, false});
             }
         }
-        EXPECT_EQ(wait, row.wait) << row.board;
     }
-}
+};
 
-TEST(DrainPace, AWatchedReportArrivesAtItsLookABatchIsSpreadSinceTheLastLook) {
-    DrainPace pace;
-    const auto at = [](int ms) { return DrainPace::Clock::time_point{} + milliseconds(ms); };
-    // Watched: every report of a look arrived by the look.
-    EXPECT_EQ(pace.arrival(at(50), 0, 2), at(50));
-    for (int ms = 50; ms <= 81; ++ms)
-        pace.afterLook(at(ms), 1, 1);
-    ASSERT_TRUE(pace.batched());
-    // Four reports in the 8 ms since the last look: one every 2 ms, the
-    // newest at the look.
-    for (std::uint64_t i = 0; i < 4; ++i)
-        EXPECT_EQ(pace.arrival(at(89), i, 4), at(83 + 2 * static_cast<int>(i)));
+constexpr microseconds k1ms{1000};
+// A second and a half of a 1 kHz stream, each report taken as it came.
+const Looks kCalmStream = {1500, k1ms, 1};
+
+TEST(DrainPace, HoldsOnlyAStreamNobodyPresses) {
+    struct Row {
+        const char* board;
+        std::vector<Looks> looks;
+        std::optional<milliseconds> hold; // nothing: every report wakes the thread
+    };
+    const Row rows[] = {
+        {"a board that reports on change", {{200, microseconds(5000), 1, 1}}, std::nullopt},
+        {"a 1 kHz stream, calm", {kCalmStream}, milliseconds(56)},
+        {"a 1 kHz stream with a press half a second ago",
+         {kCalmStream, {1, k1ms, 1, 1}, {500, k1ms, 1}},
+         std::nullopt},
+        {"a held stream in which a button changes",
+         {kCalmStream, {1, microseconds(16000), 16, 1}},
+         std::nullopt},
+        {"a held stream that kept on",
+         {kCalmStream, {20, microseconds(16000), 16}},
+         milliseconds(56)},
+        {"a held stream that paused", {kCalmStream, {1, microseconds(40000), 16}}, std::nullopt},
+        {"a 125 Hz stream, calm", {{200, microseconds(8000), 1}}, milliseconds(56)},
+        {"a 16 kHz stream, calm", {{1500, k1ms, 16}}, milliseconds(4)},
+        {"a 20 Hz stream", {{100, microseconds(50000), 1}}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        Played played;
+        played.play(row.looks);
+        EXPECT_EQ(played.last.hold, row.hold) << row.board;
+        EXPECT_EQ(played.pace.held(), row.hold.has_value()) << row.board;
+    }
 }
 
 } // namespace

@@ -69,11 +69,14 @@ struct Reader {
 // the kernel's work for each report included, is taken out of the figure.
 struct Streamer {
     test::UhidBoard& board;
+    // Button 1 as the round before left it: a stream that nobody presses
+    // repeats it, and the round's last report turns it over.
+    std::uint8_t held;
     std::atomic<bool> done{false};
     double ownCpu = 0;
     std::thread thread;
 
-    explicit Streamer(test::UhidBoard& b) : board(b) {
+    Streamer(test::UhidBoard& b, std::uint8_t h) : board(b), held(h) {
         thread = std::thread([this] { run(); });
     }
     ~Streamer() { thread.join(); }
@@ -84,8 +87,8 @@ struct Streamer {
         test::PacedClock clock(kStreamHz);
         Bytes report(16, 0);
         for (int n = 1; n <= kReportsPerRound; ++n) {
-            // The last one presses button 1: it must be what the read shows.
-            report[0] = n == kReportsPerRound ? 0x01 : 0x00;
+            // The last one changes button 1: it must be what the read shows.
+            report[0] = n == kReportsPerRound ? held ^ 0x01 : held;
             board.input(report);
             clock.waitForNextPeriod();
         }
@@ -112,7 +115,7 @@ TEST(StreamingBoardOnKernel, CpuPerThousandReportsBesideAQuietBoard) {
         double cpu = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
         double streamerCpu = 0;
         {
-            Streamer streamer(board);
+            Streamer streamer(board, round % 2 == 0 ? 0x00 : 0x01);
             while (!streamer.done)
                 reader.tick();
             streamerCpu = streamer.ownCpu;
@@ -120,7 +123,8 @@ TEST(StreamingBoardOnKernel, CpuPerThousandReportsBesideAQuietBoard) {
         reader.tick();
         const double streamSeconds = secondsOn(CLOCK_MONOTONIC) - wall;
         const double streamCpu = secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpu - streamerCpu;
-        EXPECT_EQ(reader.newestFirstButtonByte(), 0x01) << "round " << round;
+        EXPECT_EQ(reader.newestFirstButtonByte(), round % 2 == 0 ? 0x01 : 0x00)
+            << "round " << round;
 
         // Quiet: the same ticks for as long, with nothing sent.
         wall = secondsOn(CLOCK_MONOTONIC);

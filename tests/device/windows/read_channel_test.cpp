@@ -340,5 +340,40 @@ TEST_F(ReadChannelTest, InTheBackgroundEachReportIsTimedAsItsReadCompletesThenTh
     EXPECT_EQ(idle.cancels, 1);
 }
 
+TEST_F(ReadChannelTest, AWaitThatFailsLeavesTheReadOutstandingForShutdownToCancel) {
+    // The wait fails; the read it waited for goes on in the driver.
+    struct FailingWait final : ReadPort {
+        ScriptedPort& inner;
+        explicit FailingWait(ScriptedPort& p) : inner(p) {}
+        PortResult start(std::uint8_t* slot, std::uint32_t size) override {
+            return inner.start(slot, size);
+        }
+        PortResult poll() override { return inner.poll(); }
+        PortResult wait() override { return {PortStatus::WaitFailed, 0}; }
+        void interrupt() override { inner.interrupt(); }
+        void cancelAndWait() override { inner.cancelAndWait(); }
+    } failing(port);
+    ReadChannel background(failing, kReport, true);
+    Bytes buffer(1000);
+    ASSERT_TRUE(test::waitUntil([&] {
+        return background.read(buffer.data(), 1000, nullptr).outcome == ReadOutcome::Failed;
+    }));
+    EXPECT_TRUE(background.outstanding());
+    background.shutdown();
+    EXPECT_EQ(port.cancels, 1);
+}
+
+TEST_F(ReadChannelTest, ADriverRingFoundFullIsSaid) {
+    // A board that reports on change: how many the ring dropped is unknown.
+    port.limit = 8;
+    ReadChannel small(port, kReport, false, 8);
+    for (std::uint8_t tag = 1; tag <= 20; ++tag)
+        port.arrive(report(tag));
+    Bytes buffer(1000);
+    const ReadResult result = small.read(buffer.data(), 1000, nullptr);
+    EXPECT_EQ(result.count, 8 * kReport);
+    EXPECT_EQ(result.lostHow, LossCount::Possible);
+}
+
 } // namespace
 } // namespace kestro::windows_hid

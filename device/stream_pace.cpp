@@ -1,0 +1,123 @@
+#include "stream_pace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestro {
+
+namespace {
+
+// Of the reports of the latest looks, at least three in four unchanged make
+// a stream, whose period is then known.
+constexpr std::uint64_t kUnchangedOf4 = 3;
+// A look short of this many reports, or of this share of them, against
+// what the period promises, saw the stream pause: a look that comes late by
+// a period or so is no pause, nor a stream whose pace wavers a little.
+constexpr double kShortfallSlack = 2.0;
+constexpr double kShortfallShare = 0.25;
+
+} // namespace
+
+StreamPace::Clock::time_point StreamPace::Timing::at(std::uint64_t i,
+                                                     Clock::time_point look) const {
+    return std::min(look, first + step * static_cast<std::int64_t>(i));
+}
+
+std::optional<StreamPace::Clock::duration> StreamPace::period() const {
+    if (!repeating_ || periodCount_ == 0)
+        return std::nullopt;
+    std::array<Clock::duration, kPeriods> sorted = periods_;
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(periodCount_));
+    return sorted[periodCount_ / 2];
+}
+
+bool StreamPace::busy(Clock::time_point now) const {
+    return lookCount_ == kBusyLooks && now - looks_[nextLook_].at <= kBusySpan;
+}
+
+std::optional<double> StreamPace::expected(const Look& look) const {
+    const auto p = period();
+    if (!p || !lastStamp_ || p->count() <= 0)
+        return std::nullopt;
+    return std::chrono::duration<double>(look.at - *lastStamp_) / *p;
+}
+
+StreamPace::Timing StreamPace::timing(const Look& look, bool shortfall) const {
+    const auto n = static_cast<std::int64_t>(look.reports);
+    if (!lastStamp_ || look.at <= *lastStamp_ || (n == 1 && !look.unwatched))
+        return {look.at, {}};
+    const Clock::duration span = look.at - *lastStamp_;
+    const auto p = period();
+    // The kernel kept the oldest: the stream ran on from the last report
+    // until it stopped, or until the queue was full.
+    if (shortfall && p && drops_ == QueueDrops::Newest)
+        return {*lastStamp_ + *p, *p};
+    // Unwatched, the reports spread since the last one; late, or after a
+    // ring that dropped the oldest, they came one period apart up to the
+    // look; a board that reports on change sent them at once.
+    const Clock::duration step = look.unwatched && !shortfall ? span / n
+                                 : p                          ? std::min(*p, span / n)
+                                                              : Clock::duration{};
+    return {look.at - step * (n - 1), step};
+}
+
+void StreamPace::measure(const Look& look, bool shortfall) {
+    // One period measured per look: over the time since the look before, or
+    // over an unwatched look that kept to the stream. A pause makes one odd
+    // measure, which the median passes over.
+    std::optional<Clock::duration> measured;
+    const auto n = static_cast<std::int64_t>(look.reports);
+    if (look.unwatched && !shortfall && lastStamp_)
+        measured = (look.at - *lastStamp_) / n;
+    else if (!look.unwatched && !look.queueFull && lastLook_)
+        measured = (look.at - *lastLook_) / n;
+    if (measured && measured->count() > 0) {
+        periods_[nextPeriod_] = *measured;
+        nextPeriod_ = (nextPeriod_ + 1) % kPeriods;
+        periodCount_ = std::min(periodCount_ + 1, kPeriods);
+    }
+}
+
+void StreamPace::remember(const Look& look) {
+    looks_[nextLook_] = {look.at, look.reports, look.unchanged};
+    nextLook_ = (nextLook_ + 1) % kBusyLooks;
+    lookCount_ = std::min(lookCount_ + 1, kBusyLooks);
+    std::uint64_t reports = 0;
+    std::uint64_t repeated = 0;
+    for (std::size_t i = 0; i < lookCount_; ++i) {
+        reports += looks_[i].reports;
+        repeated += looks_[i].unchanged;
+    }
+    repeating_ = 4 * repeated >= kUnchangedOf4 * reports;
+    if (look.unchanged < look.reports)
+        lastChange_ = look.at;
+    lastLook_ = look.at;
+}
+
+StreamPace::Outcome StreamPace::afterLook(const Look& look) {
+    Outcome outcome;
+    if (look.reports == 0)
+        return outcome;
+    const std::optional<double> due = expected(look);
+    outcome.shortfall =
+        due &&
+        static_cast<double>(look.reports) + std::max(kShortfallSlack, *due * kShortfallShare) <
+            *due &&
+        (look.unwatched || look.queueFull);
+    outcome.timing = timing(look, outcome.shortfall);
+    if (look.queueFull) {
+        if (due) {
+            const double missing = std::round(*due) - static_cast<double>(look.reports);
+            outcome.lost = static_cast<std::uint32_t>(std::clamp(missing, 0.0, 1e9));
+            outcome.lostHow = outcome.lost > 0 ? LossCount::Estimated : LossCount::Exact;
+        } else {
+            outcome.lostHow = LossCount::Possible;
+        }
+    }
+    measure(look, outcome.shortfall);
+    remember(look);
+    lastStamp_ = outcome.timing.at(look.reports - 1, look.at);
+    return outcome;
+}
+
+} // namespace kestro

@@ -1,0 +1,109 @@
+// How a board's input reports come, told from the looks that take them: its
+// period while it streams (sends its state at every USB poll, changed or
+// not), when each report of a look arrived, and what a queue that overflowed
+// without a word dropped. Every backend reads through such a queue: the
+// kernel's 63 reports per hidraw node, which drops the newest; the Windows
+// HID driver's ring, which drops the oldest.
+//
+// A look takes every report that waits, and returns when the newest was
+// read. A look of one report, taken as it arrived, is timed by the look;
+// the reports of a late look came one period apart up to it, or all at once
+// from a board that reports on change. A look that took fewer reports than
+// the period promises since the last one saw the stream pause (or slow):
+// its reports are timed as if the stream ran on from the last report until
+// it stopped. A look that found the queue full may follow dropped reports:
+// for a stream of known period the gap tells how many went; for any other
+// board only that some may have gone.
+#pragma once
+
+#include "hid_platform.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace kestro {
+
+enum class QueueDrops { Newest, Oldest };
+
+class StreamPace {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit StreamPace(QueueDrops drops) : drops_(drops) {}
+
+    struct Look {
+        Clock::time_point at; // when the read that took the newest returned
+        std::uint64_t reports = 0;
+        std::uint64_t unchanged = 0; // of them, a repeat of the report before
+        bool queueFull = false;      // the queue held all it can when the look began
+        // The reports waited while nobody watched, rather than arrived one
+        // by one: a stream's are then spread since the last report.
+        bool unwatched = false;
+    };
+
+    // Report i (0 the oldest) of a look arrived at first + i × step, and
+    // none after the look.
+    struct Timing {
+        Clock::time_point first;
+        Clock::duration step{};
+        Clock::time_point at(std::uint64_t i, Clock::time_point look) const;
+    };
+
+    struct Outcome {
+        Timing timing;
+        // Reports the queue dropped before or among this look's.
+        std::uint32_t lost = 0;
+        LossCount lostHow = LossCount::Exact;
+        // The look found fewer than the stream's period promises.
+        bool shortfall = false;
+    };
+
+    // A look that took reports (at least one).
+    Outcome afterLook(const Look& look);
+
+    // The board's period, while it streams.
+    std::optional<Clock::duration> period() const;
+    // Whether kBusyLooks looks with reports came within kBusySpan up to now:
+    // a board that would wake a reader more than 100 times a second.
+    bool busy(Clock::time_point now) const;
+    // When a report last differed from the one before it.
+    std::optional<Clock::time_point> lastChange() const { return lastChange_; }
+
+    static constexpr std::size_t kBusyLooks = 32;
+    static constexpr std::chrono::milliseconds kBusySpan{320};
+
+private:
+    // The stream's gap since the last report, in reports it should have sent.
+    std::optional<double> expected(const Look& look) const;
+    Timing timing(const Look& look, bool shortfall) const;
+    void measure(const Look& look, bool shortfall);
+    void remember(const Look& look);
+
+    struct Seen {
+        Clock::time_point at;
+        std::uint64_t reports = 0;
+        std::uint64_t unchanged = 0;
+    };
+
+    QueueDrops drops_;
+    std::optional<Clock::time_point> lastLook_;
+    // The stamp of the newest report taken so far.
+    std::optional<Clock::time_point> lastStamp_;
+    std::optional<Clock::time_point> lastChange_;
+    // The latest looks, a ring.
+    std::array<Seen, kBusyLooks> looks_{};
+    std::size_t lookCount_ = 0;
+    std::size_t nextLook_ = 0;
+    // The latest report periods measured, a ring, and whether most of the
+    // reports behind them repeated the one before.
+    static constexpr std::size_t kPeriods = 15;
+    std::array<Clock::duration, kPeriods> periods_{};
+    std::size_t periodCount_ = 0;
+    std::size_t nextPeriod_ = 0;
+    bool repeating_ = false;
+};
+
+} // namespace kestro
