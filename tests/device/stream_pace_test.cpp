@@ -2,6 +2,7 @@
 // kernel's, which keeps the oldest, and the Windows driver's, which keeps the
 // newest.
 #include "stream_pace.h"
+#include "tests/device/played_looks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,8 @@ namespace {
 
 using std::chrono::microseconds;
 
-// `times` looks, `every` apart, each taking `reports`; `changed` of the
-// first look's reports differ from the report before.
-struct Looks {
-    int times;
-    microseconds every;
-    int reports;
-    int changed = 0;
-    bool queueFull = false;
-    bool unwatched = false;
-};
-
-constexpr microseconds k1ms{1000};
-// A second and a half of a 1 kHz stream, each report taken as it came.
-const Looks kStream = {1500, k1ms, 1};
+using test::Looks;
+constexpr Looks kStream = test::kCalmStream;
 
 TEST(StreamPace, TimesEachReportOfALookAndSaysWhatAFullQueueDropped) {
     constexpr auto kKernel = QueueDrops::Newest;
@@ -102,15 +91,7 @@ TEST(StreamPace, TimesEachReportOfALookAndSaysWhatAFullQueueDropped) {
     for (const Row& row : rows) {
         StreamPace pace(row.drops);
         StreamPace::Clock::time_point now{};
-        StreamPace::Outcome last;
-        for (const Looks& l : row.looks) {
-            for (int n = 0; n < l.times; ++n) {
-                now += l.every;
-                const auto reports = static_cast<std::uint64_t>(l.reports);
-                const auto changed = static_cast<std::uint64_t>(n == 0 ? l.changed : 0);
-                last = pace.afterLook({now, reports, reports - changed, l.queueFull, l.unwatched});
-            }
-        }
+        const StreamPace::Outcome last = test::playLooks(pace, now, row.looks);
         for (std::size_t i = 0; i < row.before.size(); ++i)
             EXPECT_EQ(last.timing.at(i, now), now - microseconds(row.before[i]))
                 << row.what << ", report " << i;

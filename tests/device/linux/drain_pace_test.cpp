@@ -1,6 +1,7 @@
 // The drain thread's pace decides whether each report is taken as it arrives
 // and when a board that streams unchanged reports may be left alone.
 #include "linux/drain_pace.h"
+#include "tests/device/played_looks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,38 +13,10 @@ namespace {
 
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
-using Look = StreamPace::Look;
 
-// `times` looks, `every` apart, each taking `reports`; `changed` of the
-// first look's reports differ from the report before.
-struct Looks {
-    int times;
-    microseconds every;
-    int reports;
-    int changed = 0;
-    bool queueFull = false;
-};
-
-struct Played {
-    DrainPace pace;
-    DrainPace::Clock::time_point now{};
-    DrainPace::Outcome last;
-
-    void play(const std::vector<Looks>& looks) {
-        for (const Looks& l : looks) {
-            for (int n = 0; n < l.times; ++n) {
-                now += l.every;
-                const auto reports = static_cast<std::uint64_t>(l.reports);
-                const auto changed = static_cast<std::uint64_t>(n == 0 ? l.changed : 0);
-                last = pace.afterLook({now, reports, reports - changed, l.queueFull, false});
-            }
-        }
-    }
-};
-
+using test::kCalmStream;
+using test::Looks;
 constexpr microseconds k1ms{1000};
-// A second and a half of a 1 kHz stream, each report taken as it came.
-const Looks kCalmStream = {1500, k1ms, 1};
 
 TEST(DrainPace, HoldsOnlyAStreamNobodyPresses) {
     struct Row {
@@ -69,10 +42,10 @@ TEST(DrainPace, HoldsOnlyAStreamNobodyPresses) {
         {"a 20 Hz stream", {{100, microseconds(50000), 1}}, std::nullopt},
     };
     for (const Row& row : rows) {
-        Played played;
-        played.play(row.looks);
-        EXPECT_EQ(played.last.hold, row.hold) << row.board;
-        EXPECT_EQ(played.pace.held(), row.hold.has_value()) << row.board;
+        DrainPace pace;
+        DrainPace::Clock::time_point now{};
+        EXPECT_EQ(test::playLooks(pace, now, row.looks).hold, row.hold) << row.board;
+        EXPECT_EQ(pace.held(), row.hold.has_value()) << row.board;
     }
 }
 
