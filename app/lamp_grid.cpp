@@ -317,8 +317,15 @@ void LampGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update(lampRect(current_).adjusted(-3, -3, 3, 3));
     // After the scroll area has centred the whole grid, which a small screen
-    // cannot hold, the lamp under the keyboard shows.
-    QMetaObject::invokeMethod(this, &LampGrid::revealCurrentLamp, Qt::QueuedConnection);
+    // cannot hold, the lamp under the keyboard shows; unless the keyboard
+    // has moved on meanwhile, to a control the area scrolled to.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                revealCurrentLamp();
+        },
+        Qt::QueuedConnection);
     // The grid's own focus event, which Qt raises after this one returns,
     // names the grid; the lamp's follows it, so a reader lands on the lamp.
     readerHeard_ = pressed(current_);
