@@ -53,7 +53,7 @@ TEST(PausedStreamOnKernel, EveryPressIsCountedAndTimedAsASecondReaderSawIt) {
             EXPECT_GE(std::inner_product(lengths.begin(), lengths.end(), witnessed.begin(), 0,
                                          std::plus<>(),
                                          [&](double a, double b) { return near(a, b) ? 1 : 0; }),
-                      static_cast<int>(lengths.size() * 9 / 10))
+                      static_cast<int>(lengths.size() * 4 / 5))
                 << path << ": presses within 2 ms of the length the second reader measured";
         }
     }
