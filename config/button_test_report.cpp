@@ -4,10 +4,13 @@
 #include "config/setting_items.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace kestro {
 
@@ -24,7 +27,14 @@ std::string quoted(const std::string& cell) {
     return text + '"';
 }
 
-std::string join(std::initializer_list<std::string> cells) {
+constexpr std::array<std::string_view, 21> kColumns = {
+    "kind",        "number",       "buttons",       "mode",           "tried",
+    "presses",     "shortest_ms",  "longest_ms",    "length_unknown", "bounces",
+    "steps_first", "steps_second", "steps_against", "reports",        "lost_reports",
+    "board",       "version",      "begun",         "saved",          "verdict",
+    "text"};
+
+std::string join(const std::vector<std::string>& cells) {
     std::string line;
     bool first = true;
     for (const std::string& cell : cells) {
@@ -33,6 +43,16 @@ std::string join(std::initializer_list<std::string> cells) {
         line += quoted(cell);
     }
     return line + "\r\n";
+}
+
+// Each kind of row fills its own columns; the others stay empty.
+using Cells = std::initializer_list<std::pair<std::string_view, std::string>>;
+std::string row(Cells cells) {
+    std::vector<std::string> line(kColumns.size());
+    for (const auto& [column, value] : cells)
+        // A misspelt column is a fault of ours: at() stops the tests on it.
+        line.at(std::find(kColumns.begin(), kColumns.end(), column) - kColumns.begin()) = value;
+    return join(line);
 }
 
 std::string number(std::uint64_t figure) {
@@ -149,106 +169,49 @@ std::string utcTimeText(std::chrono::system_clock::time_point time) {
 
 std::string buttonTestCsv(const ButtonTest& test, const TestedBoard& board,
                           std::chrono::system_clock::time_point saved) {
-    std::string csv =
-        join({"kind",        "number",       "buttons",       "mode",           "tried",
-              "presses",     "shortest_ms",  "longest_ms",    "length_unknown", "bounces",
-              "steps_first", "steps_second", "steps_against", "reports",        "lost_reports",
-              "board",       "version",      "begun",         "saved",          "verdict",
-              "text"});
-    csv += join({"total",
-                 "",
-                 "",
-                 "",
-                 number(test.tried()),
-                 number(test.presses()),
-                 "",
-                 "",
-                 "",
-                 number(test.bounces()),
-                 "",
-                 "",
-                 "",
-                 number(test.reports()),
-                 number(test.lost()),
-                 board.serial,
-                 board.version,
-                 utcTimeText(test.began()),
-                 utcTimeText(saved),
-                 "",
-                 ""});
+    std::string csv = join({kColumns.begin(), kColumns.end()});
+    csv += row({{"kind", "total"},
+                {"tried", number(test.tried())},
+                {"presses", number(test.presses())},
+                {"bounces", number(test.bounces())},
+                {"reports", number(test.reports())},
+                {"lost_reports", number(test.lost())},
+                {"board", board.serial},
+                {"version", board.version},
+                {"begun", utcTimeText(test.began())},
+                {"saved", utcTimeText(saved)}});
     int n = 0;
     for (const Verdict& verdict : wiringVerdicts(test))
-        csv += join({"verdict",
-                     number(++n),
-                     buttonNames(verdict.buttons),
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     verdictName(verdict.kind),
-                     english(verdict.text)});
+        csv += row({{"kind", "verdict"},
+                    {"number", number(++n)},
+                    {"buttons", buttonNames(verdict.buttons)},
+                    {"verdict", verdictName(verdict.kind)},
+                    {"text", english(verdict.text)}});
     for (int b = 1; b <= kTestedButtons; ++b) {
         const ButtonFigures& f = test.button(b);
         const int e = (b + 1) / 2;
-        csv += join({"button",
-                     number(b),
-                     "B" + number(b),
-                     test.drivenByEncoder(b) ? encoderModeText(test.encoder(e)) : "",
-                     f.tried ? "1" : "0",
-                     number(f.presses),
-                     measured(f, f.shortest),
-                     measured(f, f.longest),
-                     english(lengthUnknownText(test, b)),
-                     number(f.bounces),
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     ""});
+        csv += row({{"kind", "button"},
+                    {"number", number(b)},
+                    {"buttons", "B" + number(b)},
+                    {"mode", test.drivenByEncoder(b) ? encoderModeText(test.encoder(e)) : ""},
+                    {"tried", f.tried ? "1" : "0"},
+                    {"presses", number(f.presses)},
+                    {"shortest_ms", measured(f, f.shortest)},
+                    {"longest_ms", measured(f, f.longest)},
+                    {"length_unknown", english(lengthUnknownText(test, b))},
+                    {"bounces", number(f.bounces)}});
     }
     for (int e = 1; e <= kEncoders; ++e) {
         const EncoderFigures& f = test.encoder(e);
         // An encoder that is off drives nothing: it has no steps to show.
         const bool on = f.mode > 0;
-        csv += join({"encoder",
-                     number(e),
-                     encoderButtons(e),
-                     encoderModeText(f),
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     on ? number(f.steps[0]) : "",
-                     on ? number(f.steps[1]) : "",
-                     on ? number(f.against) : "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     "",
-                     ""});
+        csv += row({{"kind", "encoder"},
+                    {"number", number(e)},
+                    {"buttons", encoderButtons(e)},
+                    {"mode", encoderModeText(f)},
+                    {"steps_first", on ? number(f.steps[0]) : ""},
+                    {"steps_second", on ? number(f.steps[1]) : ""},
+                    {"steps_against", on ? number(f.against) : ""}});
     }
     return csv;
 }
