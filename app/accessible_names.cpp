@@ -211,9 +211,12 @@ void nameControls(QWidget* client) {
 
 void showUnavailableReason(QWidget* control, const QString& reason) {
     QString text = control->property(kOwnDescription).toString();
-    if (!reason.isEmpty())
-        text += (text.isEmpty() ? "" : " ") +
-                translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Not available: %1.")).arg(reason);
+    if (!reason.isEmpty()) {
+        const QString why =
+            translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Not available: %1.")).arg(reason);
+        // Two sentences, as the user's language puts them side by side.
+        text = text.isEmpty() ? why : QCoreApplication::translate("List", "%1 %2").arg(text, why);
+    }
     // As rich text, a long tooltip wraps instead of running across the
     // screen; a short one keeps to one line.
     constexpr qsizetype kOneLine = 60;
