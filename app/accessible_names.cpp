@@ -31,43 +31,51 @@ struct NamedControl {
     QString description = {};                      // the tooltip of a control that is no setting
 };
 
-// Texts marked with QT_TRANSLATE_NOOP in the window's context.
+// Texts marked with QT_TRANSLATE_NOOP in the window's context, where its
+// captions are.
 QString translated(const char* text) {
-    return QCoreApplication::translate("frmMain", text);
+    return QCoreApplication::translate("kestro::frmMain", text);
+}
+
+QString caption(SettingKind kind) {
+    return shown(captionOf(Setting{kind}));
 }
 
 std::vector<NamedControl> namedControls() {
     std::vector<NamedControl> named = {
-        {"SerNo", "Serial number of the open board", "Label3"},
-        {"Delay", "Pulse width", "Label1", Setting{SettingKind::PulseWidth}},
-        {"RotaryPulse", "Rotary switch produces button pulses", "",
-         Setting{SettingKind::RotaryPulses}},
-        {"RotStart", "Rotary switches starting position", "Label22",
+        {"SerNo",
+         translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Serial number of the open board")),
+         "Label3"},
+        {"Delay", caption(SettingKind::PulseWidth), "Label1", Setting{SettingKind::PulseWidth}},
+        {"RotaryPulse", caption(SettingKind::RotaryPulses), "", Setting{SettingKind::RotaryPulses}},
+        {"RotStart", caption(SettingKind::RotaryStart), "Label22",
          Setting{SettingKind::RotaryStart}},
-        {"Selftest", "Self diagnostic", "", std::nullopt, shown(selfTestDescription())},
+        {"Selftest", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Self diagnostic")), "",
+         std::nullopt, shown(selfTestDescription())},
         // Named by their captions.
         {"SaveSettings", "", "", std::nullopt,
          translated(QT_TRANSLATE_NOOP(
-             "frmMain", "Saves the open board's settings to a file, as kestroctl backup does."))},
+             "kestro::frmMain",
+             "Saves the open board's settings to a file, as kestroctl backup does."))},
         {"LoadSettings", "", "", std::nullopt,
-         translated(QT_TRANSLATE_NOOP("frmMain", "Writes the settings of a file to the open "
-                                                 "board: it shows what would change and asks "
-                                                 "first."))},
-        {"LampGrid", "Button lamps", ""},
+         translated(QT_TRANSLATE_NOOP("kestro::frmMain",
+                                      "Writes the settings of a file to the open board: it shows "
+                                      "what would change and asks first."))},
+        {"LampGrid", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Button lamps")), ""},
         // Unnamed, Qt would call the line after its frame's title, space and all.
-        {"Line1", "Separator", ""},
+        {"Line1", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Separator")), ""},
         // Group titles, drawn with a space the layout needs but no one says.
-        {"Frame1", "Device details", ""},
-        {"Frame3", "Rotary encoders", ""},
-        {"ButtonsFrame", "Windows buttons", ""},
+        {"Frame1", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Device details")), ""},
+        {"Frame3", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Rotary encoders")), ""},
+        {"ButtonsFrame", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Windows buttons")), ""},
     };
     for (int n = 1; n <= 16; ++n)
-        named.push_back({QStringLiteral("Enc%1").arg(n),
-                         QStringLiteral("Encoder %1 mode, buttons %2")
-                             .arg(n)
-                             .arg(QString::fromStdString(encoderButtons(n))),
-                         QStringLiteral("Label%1").arg(n + 5),
-                         Setting{SettingKind::EncoderMode, n}});
+        named.push_back(
+            {QStringLiteral("Enc%1").arg(n),
+             translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Encoder %1 mode, buttons %2"))
+                 .arg(n)
+                 .arg(QString::fromStdString(encoderButtons(n))),
+             QStringLiteral("Label%1").arg(n + 5), Setting{SettingKind::EncoderMode, n}});
     return named;
 }
 
@@ -158,7 +166,7 @@ QAccessibleInterface* namedListFactory(const QString& classname, QObject* object
 
 QString spokenCaption(const QString& shown) {
     const QString spoken = shown.trimmed();
-    return spoken.isEmpty() ? QStringLiteral("none") : spoken;
+    return spoken.isEmpty() ? translated(QT_TRANSLATE_NOOP("kestro::frmMain", "none")) : spoken;
 }
 
 void installListAccessibility() {
@@ -203,9 +211,12 @@ void nameControls(QWidget* client) {
 
 void showUnavailableReason(QWidget* control, const QString& reason) {
     QString text = control->property(kOwnDescription).toString();
-    if (!reason.isEmpty())
-        text += (text.isEmpty() ? "" : " ") +
-                QCoreApplication::translate("frmMain", "Not available: %1.").arg(reason);
+    if (!reason.isEmpty()) {
+        const QString why =
+            translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Not available: %1.")).arg(reason);
+        // Two sentences, as the user's language puts them side by side.
+        text = text.isEmpty() ? why : QCoreApplication::translate("List", "%1 %2").arg(text, why);
+    }
     // As rich text, a long tooltip wraps instead of running across the
     // screen; a short one keeps to one line.
     constexpr qsizetype kOneLine = 60;

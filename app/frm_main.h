@@ -101,11 +101,11 @@ public:
     // DeviceView. QWidget's own setEnabled stays reachable beside it.
     using QWidget::setEnabled;
     void setEnabled(Control control, bool enabled) override;
-    void setUnavailableReason(Control control, const std::string& reason) override;
-    void setCaption(Caption caption, const std::string& text) override;
+    void setUnavailableReason(Control control, const UserText& reason) override;
+    void setCaption(Caption caption, const UserText& text) override;
     void showGames(const GameSight& sight) override;
     void clearList(Control list) override;
-    void addListItem(Control list, int index, const std::string& text) override;
+    void addListItem(Control list, int index, const UserText& text) override;
     void selectListItem(Control list, int index) override;
     int selectedIndex(Control list) const override;
     void setRotaryPulse(int state) override;
@@ -119,7 +119,7 @@ public:
     void setText2(const std::string& text) override;
     void setPollInterval(int milliseconds) override;
     void setLampMarks(int k, bool tried, bool bounced) override;
-    void setButtonTestLine(const std::string& text) override;
+    void setButtonTestLine(const UserText& text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

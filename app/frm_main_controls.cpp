@@ -4,6 +4,7 @@
 #include "config/button_test_report.h"
 #include "config/protocol.h"
 #include "config/setting_items.h"
+#include "config/settings_table.h"
 #include "control_font.h"
 #include "fitted_label.h"
 #include "frm_main.h"
@@ -14,6 +15,7 @@
 #include "open_board_badge.h"
 #include "outlined_check_box.h"
 #include "settings_file_actions.h"
+#include "shown_text.h"
 #include "status_line.h"
 #include "window_accessible.h"
 #include "window_style.h"
@@ -45,8 +47,9 @@ QLabel* label(QWidget* container, const QString& caption) {
     return text;
 }
 
-QLabel* label(QWidget* container, const char* caption) {
-    return label(container, QString::fromLatin1(caption));
+// A setting's caption, as the settings table and the status line word it.
+QString caption(SettingKind kind) {
+    return shown(captionOf(Setting{kind}));
 }
 
 // A wheel turned over a list the user is not working in belongs to the
@@ -108,19 +111,21 @@ void frmMain::buildClient() {
 }
 
 void frmMain::buildIdentityArea() {
-    frame1_ = place(new QGroupBox(QStringLiteral("Device details "), client_), "Frame1",
+    // The design's group titles end in a space, which the layout needs and
+    // no translator should have to keep.
+    frame1_ = place(new QGroupBox(tr("Device details") + QLatin1Char(' '), client_), "Frame1",
                     {120, 0, 4455, 1935});
     frame1_->setEnabled(false);
-    place(label(frame1_, "Serial Number"), "Label3", {240, 360, 1815, 285});
-    place(label(frame1_, "Manufacturer"), "Label4", {240, 720, 1215, 285});
-    place(label(frame1_, "Product"), "Label5", {240, 1080, 1215, 285});
-    place(label(frame1_, "Version"), "Label2", {240, 1440, 1455, 285});
+    place(label(frame1_, tr("Serial Number")), "Label3", {240, 360, 1815, 285});
+    place(label(frame1_, tr("Manufacturer")), "Label4", {240, 720, 1215, 285});
+    place(label(frame1_, tr("Product")), "Label5", {240, 1080, 1215, 285});
+    place(label(frame1_, tr("Version")), "Label2", {240, 1440, 1455, 285});
     // Always empty and covered by SerNo: hidden, so that a screen reader
     // does not stop on a nameless label.
-    place(label(frame1_, ""), "lblSerialNumber", {1680, 360, 3300, 330})->hide();
-    lblManuf_ = place(label(frame1_, ""), "lblManuf", {1680, 720, 3300, 330});
-    lblProduct_ = place(label(frame1_, ""), "lblProduct", {1680, 1080, 3300, 330});
-    lblVersion_ = place(label(frame1_, ""), "lblVersion", {1680, 1440, 3300, 330});
+    place(label(frame1_, QString()), "lblSerialNumber", {1680, 360, 3300, 330})->hide();
+    lblManuf_ = place(label(frame1_, QString()), "lblManuf", {1680, 720, 3300, 330});
+    lblProduct_ = place(label(frame1_, QString()), "lblProduct", {1680, 1080, 3300, 330});
+    lblVersion_ = place(label(frame1_, QString()), "lblVersion", {1680, 1440, 3300, 330});
     // Made after lblSerialNumber so that it covers the label's left part.
     serNo_ = place(dropDownList(frame1_), "SerNo", {1680, 300, 1560, 360});
     serNo_->setEnabled(false);
@@ -132,7 +137,7 @@ void frmMain::buildIdentityArea() {
 }
 
 void frmMain::buildEncoderArea() {
-    frame3_ = place(new QGroupBox(QStringLiteral("Rotary encoders "), client_), "Frame3",
+    frame3_ = place(new QGroupBox(tr("Rotary encoders") + QLatin1Char(' '), client_), "Frame3",
                     {120, 2040, 4455, 4815});
     frame3_->setEnabled(false);
     controls_[static_cast<int>(Control::Frame3)] = frame3_;
@@ -159,7 +164,7 @@ void frmMain::buildEncoderArea() {
     controls_[static_cast<int>(Control::Delay)] =
         place(dropDownList(frame3_), "Delay", {240, 4320, 1020, 360});
     controls_[static_cast<int>(Control::Label1)] =
-        place(label(frame3_, "Pulse width"), "Label1", {1440, 4380, 1335, 375});
+        place(label(frame3_, caption(SettingKind::PulseWidth)), "Label1", {1440, 4380, 1335, 375});
 }
 
 void frmMain::placeEncoderNumber(int n, bool left, int row) {
@@ -171,32 +176,30 @@ void frmMain::placeEncoderNumber(int n, bool left, int row) {
               {left ? 15.0 : 2085.0, 420.0 + kRowPitch * row, left ? 195.0 : 285.0, 375});
     number->setAlignment(Qt::AlignRight | Qt::AlignTop);
     number->setFont(boldOnly());
-    number->setAccessibleName(tr("Encoder %1").arg(n));
+    number->setAccessibleName(shown(captionOf(Setting{SettingKind::EncoderMode, n})));
     number->setToolTip(
         tr("Encoder %1. Encoders 1 to 8 run down the left column, 9 to 16 down the right.").arg(n));
 }
 
 void frmMain::buildWindowControls() {
-    rotaryPulse_ =
-        place(new OutlinedCheckBox(QStringLiteral("Rotary switch produces button pulses"), client_),
-              "RotaryPulse", {360, 6960, 3975, 375});
+    rotaryPulse_ = place(new OutlinedCheckBox(caption(SettingKind::RotaryPulses), client_),
+                         "RotaryPulse", {360, 6960, 3975, 375});
     controls_[static_cast<int>(Control::RotaryPulse)] = rotaryPulse_;
     controls_[static_cast<int>(Control::RotStart)] =
         place(dropDownList(client_), "RotStart", {360, 7440, 1020, 360});
     controls_[static_cast<int>(Control::Label22)] = place(
-        label(client_, "Rotary switches starting position"), "Label22", {1560, 7485, 3135, 375});
+        label(client_, caption(SettingKind::RotaryStart)), "Label22", {1560, 7485, 3135, 375});
     controls_[static_cast<int>(Control::Selftest)] =
-        place(new QPushButton(QStringLiteral("Self &Diagnostic"), client_), "Selftest",
-              {360, 8760, 1575, 375});
-    testResult_ = place(label(client_, ""), "TestResult", {2160, 8760, 2415, 315});
+        place(new QPushButton(tr("Self &Diagnostic"), client_), "Selftest", {360, 8760, 1575, 375});
+    testResult_ = place(label(client_, QString()), "TestResult", {2160, 8760, 2415, 315});
     // Beside a taller button, centring keeps the result nearer its text.
     testResult_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     controls_[static_cast<int>(Control::TestResult)] = testResult_;
     // Beside the self diagnostic, the board's settings to and from a file.
-    auto* save = place(new QPushButton(QStringLiteral("&Save\u2026"), client_), "SaveSettings",
-                       {4680, 8760, 1455, 375});
-    auto* load = place(new QPushButton(QStringLiteral("&Load\u2026"), client_), "LoadSettings",
-                       {6255, 8760, 1455, 375});
+    auto* save =
+        place(new QPushButton(tr("&Save\u2026"), client_), "SaveSettings", {4680, 8760, 1455, 375});
+    auto* load =
+        place(new QPushButton(tr("&Load\u2026"), client_), "LoadSettings", {6255, 8760, 1455, 375});
     settingsFile_ = new SettingsFileActions(
         *this, link_, session_, [this] { return serNoList_.text(); }, *save, *load);
     for (Control c : {Control::Delay, Control::Label1, Control::RotStart, Control::Label22,
@@ -207,9 +210,8 @@ void frmMain::buildWindowControls() {
 // The button test, in the free band between the rotary switches' row and the
 // self diagnostic's.
 void frmMain::buildButtonTestControls() {
-    buttonTestLine_ =
-        place(label(client_, QString::fromStdString(buttonTestLine(poll_.buttonTest()))),
-              "ButtonTestLine", {360, 7950, 4215, 285});
+    buttonTestLine_ = place(label(client_, shown(buttonTestLine(poll_.buttonTest()))),
+                            "ButtonTestLine", {360, 7950, 4215, 285});
     buttonTestLine_->setToolTip(
         tr("A ring inside a lamp: its button was pressed since the test began. A zigzag: it "
            "bounced. Rest the pointer on a lamp for its figures; Test Report\u2026 gives the "
@@ -239,8 +241,8 @@ void frmMain::buildButtonTestControls() {
 }
 
 void frmMain::buildButtonsFrame() {
-    buttonsFrame_ = place(new QGroupBox(QStringLiteral("Windows buttons"), client_), "ButtonsFrame",
-                          kButtonsFrame);
+    buttonsFrame_ =
+        place(new QGroupBox(tr("Windows buttons"), client_), "ButtonsFrame", kButtonsFrame);
     // The captions keep the window's default font, not the controls' one.
     lampGrid_ = new LampGrid(buttonsFrame_);
     QFont windowDefault = font();

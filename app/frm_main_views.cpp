@@ -6,6 +6,7 @@
 #include "games_line.h"
 #include "lamp_grid.h"
 #include "ser_no_list.h"
+#include "shown_text.h"
 #include "status_line.h"
 #include "test_report_dialog.h"
 #include "window_accessible.h"
@@ -98,24 +99,25 @@ void frmMain::setEnabled(Control control, bool enabled) {
     widget->setEnabled(enabled);
 }
 
-void frmMain::setUnavailableReason(Control control, const std::string& reason) {
-    std::string& shown = unavailableReasons_[static_cast<std::size_t>(control)];
-    if (reason == shown)
+void frmMain::setUnavailableReason(Control control, const UserText& reason) {
+    std::string& said = unavailableReasons_[static_cast<std::size_t>(control)];
+    std::string now = english(reason);
+    if (now == said)
         return;
-    shown = reason;
+    said = std::move(now);
     if (QWidget* widget = controls_[static_cast<int>(control)])
-        showUnavailableReason(widget, latin1(reason));
+        showUnavailableReason(widget, shown(reason));
 }
 
-void frmMain::setCaption(Caption caption, const std::string& text) {
+void frmMain::setCaption(Caption caption, const UserText& text) {
     if (QLabel* label = captionLabel(caption)) {
-        label->setText(latin1(text));
+        label->setText(shown(text));
         // The board's strings come padded (" 1.1"); a screen reader would
         // say the padding.
         label->setAccessibleName(spokenCaption(label->text()));
         // The diagnostic's result is news to someone who cannot see it appear.
         if (caption == Caption::TestResult && !text.empty())
-            announcer_->announce(QStringLiteral("Self diagnostic: ") + label->text());
+            announcer_->announce(tr("Self diagnostic: %1").arg(label->text()));
     }
 }
 
@@ -130,9 +132,9 @@ void frmMain::clearList(Control control) {
         listClicked(control);
 }
 
-void frmMain::addListItem(Control control, int index, const std::string& text) {
+void frmMain::addListItem(Control control, int index, const UserText& text) {
     if (QComboBox* box = list(control))
-        insertUnselected(box, index, latin1(text));
+        insertUnselected(box, index, shown(text));
 }
 
 void frmMain::selectListItem(Control control, int index) {
@@ -174,8 +176,8 @@ void frmMain::setLampMarks(int k, bool tried, bool bounced) {
     lampGrid_->setMarks(k, tried, bounced);
 }
 
-void frmMain::setButtonTestLine(const std::string& text) {
-    buttonTestLine_->setText(QString::fromStdString(text));
+void frmMain::setButtonTestLine(const UserText& text) {
+    buttonTestLine_->setText(shown(text));
 }
 
 TestReportDialog& frmMain::showTestReport() {

@@ -14,11 +14,12 @@ constexpr double kFontStep = 0.92;
 // Smaller than this would be hard to read: the tooltip holds it all anyway.
 constexpr int kMaxFontSteps = 4;
 
-QStringList shownSentences(const std::vector<UserText>& sentences) {
-    QStringList texts;
-    for (const UserText& sentence : sentences)
-        texts << shown(sentence);
-    return texts;
+// The first sentence, the first two, … all of them, as the line shows them.
+QStringList leading(const std::vector<UserText>& each) {
+    QStringList heads;
+    for (auto end = each.begin(); end != each.end();)
+        heads << shown(sentences({each.begin(), ++end}));
+    return heads;
 }
 } // namespace
 
@@ -30,16 +31,18 @@ GamesLine::GamesLine(QWidget* parent) : QLabel(parent), base_(font()) {
 }
 
 void GamesLine::showSight(const GameSight& sight) {
-    const QStringList said = shownSentences(sight.said);
-    QString more = shownSentences(sight.more).join(QLatin1Char(' '));
+    const QStringList said = leading(sight.said);
+    std::vector<UserText> moreSaid = sight.more;
     if (sight.hidden.any())
-        more += QLatin1Char(' ') +
-                tr("The lamps of the buttons no game sees carry a hatched lower left corner.");
+        moreSaid.push_back(KESTRO_TEXT(
+            "kestro::GamesLine",
+            "The lamps of the buttons no game sees carry a hatched lower left corner."));
+    const QString more = shown(sentences(moreSaid));
     if (said == sentences_ && more == accessibleDescription() && sight.hidden.any() == marked_)
         return;
     sentences_ = said;
     marked_ = sight.hidden.any();
-    const QString line = said.join(QLatin1Char(' '));
+    const QString line = said.isEmpty() ? QString() : said.back();
     // Rich text, so that a long explanation wraps instead of running off the
     // screen; it holds the whole line, which the band may not.
     setToolTip(line.isEmpty() ? QString()
@@ -89,7 +92,7 @@ void GamesLine::fitText() {
     };
     // All the sentences, then fewer, each in the largest font that holds them.
     for (qsizetype count = sentences_.size(); count > 0; --count) {
-        const QString text = sentences_.mid(0, count).join(QLatin1Char(' '));
+        const QString& text = sentences_[count - 1];
         QFont fitted = base_;
         for (int step = 0; step <= kMaxFontSteps; ++step) {
             if (fits(fitted, text) || (count == 1 && step == kMaxFontSteps)) {

@@ -33,6 +33,7 @@ private:
     int sampleSide() const;
 
     QFont base_;
+    // The first sentence, the first two, … all of them.
     QStringList sentences_;
     // Some lamps carry the mark of a button no game sees: a sample of it
     // heads the line.

@@ -48,14 +48,17 @@ QString helpAboutText() {
     const QString homepage = QStringLiteral(KESTRO_HOMEPAGE);
     const QString readme = installedReadme();
 #ifdef Q_OS_WIN
-    const QString manual = QStringLiteral("%1 (the same work from a command prompt)")
-                               .arg(code(QStringLiteral("kestroctl.exe --help")));
+    const QString manual =
+        QCoreApplication::translate("HelpAbout", "%1 (the same work from a command prompt)")
+            .arg(code(QStringLiteral("kestroctl.exe --help")));
 #else
     const QString manual =
-        QStringLiteral("%1, and %2 for the same work from a terminal")
+        QCoreApplication::translate("HelpAbout", "%1, and %2 for the same work from a terminal")
             .arg(code(QStringLiteral("man kestro-setup")), code(QStringLiteral("man kestroctl")));
 #endif
-    return QStringLiteral(
+    //: The manual pages and the README are in English. Keys as the keyboard labels them.
+    return QCoreApplication::translate(
+               "HelpAbout",
                "<p><b>Kestro Setup %1</b></p>"
                "<p>Configures and tests Kestro USB button-box boards: it lists the boards "
                "attached by serial number, shows the 128 buttons of the open board live, "
@@ -66,7 +69,8 @@ QString helpAboutText() {
                "<p>Manual: %2<br>README: %3</p>"
                "<p>Licence: %4<br>Homepage: <a href=\"%5\">%5</a></p>")
         .arg(QStringLiteral(KESTRO_VERSION), manual,
-             readme.isEmpty() ? QStringLiteral("README.md at the top of the source tree")
+             readme.isEmpty() ? QCoreApplication::translate(
+                                    "HelpAbout", "README.md at the top of the source tree")
                               : code(readme),
              QStringLiteral(KESTRO_LICENSE), homepage.toHtmlEscaped(), buttonTestHelp());
 }
@@ -74,7 +78,7 @@ QString helpAboutText() {
 QMessageBox* helpAbout(QWidget* window) {
     auto* box = new QMessageBox(window);
     box->setObjectName(QStringLiteral("HelpAbout"));
-    box->setWindowTitle(QStringLiteral("About Kestro Setup"));
+    box->setWindowTitle(QCoreApplication::translate("HelpAbout", "About Kestro Setup"));
     box->setIconPixmap(window->windowIcon().pixmap(48, 48));
     box->setTextFormat(Qt::RichText);
     box->setText(helpAboutText());

@@ -28,7 +28,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return QStringLiteral("Button %1").arg(k_ + 1);
+            return QCoreApplication::translate("LampGrid", "Button %1").arg(k_ + 1);
         if (t == QAccessible::Description && grid_)
             return lampDescription(*grid_, k_);
         return {};
@@ -138,10 +138,10 @@ bool assistiveTechnologyListens() {
 QString lampDescription(const LampGrid& grid, int k) {
     // The place first, as on any grid; the button test's mark after it, so
     // that moving along a row tells which switches are still to be tried.
-    const QString mark = grid.bounced(k) ? QStringLiteral("tried, bounced")
-                         : grid.tried(k) ? QStringLiteral("tried")
-                                         : QStringLiteral("not tried");
-    const QString where = QStringLiteral("row %1, column %2, %3")
+    const QString mark = grid.bounced(k) ? QCoreApplication::translate("LampGrid", "tried, bounced")
+                         : grid.tried(k) ? QCoreApplication::translate("LampGrid", "tried")
+                                         : QCoreApplication::translate("LampGrid", "not tried");
+    const QString where = QCoreApplication::translate("LampGrid", "row %1, column %2, %3")
                               .arg(k / kLampColumns + 1)
                               .arg(k % kLampColumns + 1)
                               .arg(mark);

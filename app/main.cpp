@@ -10,8 +10,10 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> application = kestro::startApplication(
         argc, argv,
         {QStringLiteral("kestro-setup"), QStringLiteral("Kestro Setup"),
-         QStringLiteral("Configures and tests Kestro USB button-box boards. The Qt toolkit's "
-                        "options (-platform, -style ...) are taken as well.")});
+         QString::fromUtf8(QT_TRANSLATE_NOOP("ProgramStart",
+                                             "Configures and tests Kestro USB button-box "
+                                             "boards. The Qt toolkit's options (-platform, "
+                                             "-style ...) are taken as well."))});
     // Wayland has no window class: this id is how the desktop ties the window
     // to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.kestro.KestroSetup"));

@@ -17,17 +17,24 @@ constexpr int kUsageError = 2;
 
 // --help and --version, and no more: Qt's own help option would add
 // --help-all, which lists the toolkit's options.
-const QCommandLineOption& helpOption() {
-    static const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                         QStringLiteral("Displays this help."));
-    return help;
+QCommandLineOption helpOption() {
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                              QCoreApplication::translate("ProgramStart", "Displays this help."));
 }
 
+QString translated(const QString& source) {
+    return QCoreApplication::translate("ProgramStart", source.toUtf8().constData());
+}
+
+// In the language of the translations installed by now.
 void describe(QCommandLineParser& parser, const ProgramText& text) {
-    parser.setApplicationDescription(text.description);
+    parser.setApplicationDescription(translated(text.description));
     parser.addOption(helpOption());
     parser.addVersionOption();
-    parser.addOptions(text.options);
+    for (QCommandLineOption option : text.options) {
+        option.setDescription(translated(option.description()));
+        parser.addOption(option);
+    }
 }
 
 // What the toolkit says while it looks for a display. A platform plugin that

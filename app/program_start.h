@@ -12,6 +12,8 @@
 
 namespace kestro {
 
+// The description and the options' descriptions are English sources marked
+// with QT_TRANSLATE_NOOP in the "ProgramStart" context: --help translates them.
 struct ProgramText {
     QString command;                        // the program's file name, which starts its error lines
     QString name;                           // its name, which --version prints before the version

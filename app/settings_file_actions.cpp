@@ -1,4 +1,4 @@
-#include "app/settings_file_actions.h"
+#include "settings_file_actions.h"
 
 #include "accessible_names.h"
 #include "config/backup_file.h"
@@ -23,7 +23,6 @@ namespace kestro {
 
 namespace {
 
-const QString kFilter = QStringLiteral("Kestro settings (*.json);;All files (*)");
 const QString kExtension = QStringLiteral("json");
 
 // The status line speaks UTF-8, whatever the file system's names are.
@@ -93,32 +92,34 @@ void SettingsFileActions::updateEnabled() {
     save_.setEnabled(boardReady());
     load_.setEnabled(boardReady());
     // Every tick asks; the tooltips change with the board.
-    std::string reason = settingsFileReason(link_.deviceDetected, session_.settingsLoaded);
-    if (reason == unavailable_)
+    const UserText reason = settingsFileReason(link_.deviceDetected, session_.settingsLoaded);
+    if (english(reason) == unavailable_)
         return;
-    unavailable_ = std::move(reason);
+    unavailable_ = english(reason);
     for (QPushButton* button : {&save_, &load_})
-        showUnavailableReason(button, QString::fromStdString(unavailable_));
+        showUnavailableReason(button, shown(reason));
 }
 
-void SettingsFileActions::report(const std::string& message, std::vector<UserText> more) {
-    more.insert(more.begin(), UserText::verbatim(message + "."));
+void SettingsFileActions::report(UserText message, std::vector<UserText> more) {
+    more.insert(more.begin(), std::move(message));
     session_.status.setNews(std::move(more));
 }
 
-void SettingsFileActions::fail(bool saving, const std::string& message,
-                               std::vector<UserText> more) {
-    more.insert(more.begin(), UserText::verbatim(message + "."));
-    QStringList reason;
-    for (const UserText& sentence : more)
-        reason << shown(sentence);
+void SettingsFileActions::fail(bool saving, UserText message, std::vector<UserText> more) {
+    more.insert(more.begin(), std::move(message));
+    const QString reason = shown(sentences(more));
     session_.status.setNews(std::move(more));
-    showFailure(saving, reason.join(QLatin1Char(' ')));
+    showFailure(saving, reason);
 }
 
 QFileDialog* SettingsFileActions::fileDialog(QWidget* parent, bool saving,
                                              const QString& proposed) {
-    auto* dialog = new QFileDialog(parent, title(saving), proposed, kFilter);
+    //: The pattern in brackets stays as it is.
+    const QString settings = tr("Kestro settings (*.json)");
+    //: The pattern in brackets stays as it is.
+    const QString all = tr("All files (*)");
+    auto* dialog =
+        new QFileDialog(parent, title(saving), proposed, settings + QStringLiteral(";;") + all);
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without one gets it, and the overwrite question is asked
@@ -182,21 +183,22 @@ void SettingsFileActions::save() {
     if (path.isEmpty())
         return;
     if (!pin.holds(link_)) {
-        fail(true, boardChangedText(pin) + "; nothing was saved");
+        fail(true, boardChangedText(pin, true));
         return;
     }
     const BoardReading board = readBoard(link_);
     if (!complete(board.settings)) {
-        fail(true, "The board did not report all its settings; nothing was saved");
+        fail(true, KESTRO_TEXT("Save", "The board did not report all its settings; nothing was "
+                                       "saved."));
         return;
     }
     const Backup backup{backupIdentity(serial_(), board.identity, link_.deviceAttributes.ProductID),
                         heldSettings(board.identity, board.settings)};
     if (const auto failed = writeBackupFile(filePath(path), formatBackup(backup))) {
-        fail(true, "Cannot write " + shortName(path) + ": " + shown(*failed).toStdString());
+        fail(true, KESTRO_TEXT("Save", "Cannot write %1: %2.").arg(shortName(path)).arg(*failed));
         return;
     }
-    report("Settings saved to " + shortName(path));
+    report(KESTRO_TEXT("Save", "Settings saved to %1.").arg(shortName(path)));
 }
 
 void SettingsFileActions::load() {
@@ -212,13 +214,16 @@ void SettingsFileActions::load() {
     const std::optional<std::string> text =
         file ? readBackupText(file) : std::optional<std::string>();
     if (!text) {
-        fail(false, "Cannot read " + name + ": " + systemReason() + "; nothing was written");
+        fail(false, KESTRO_TEXT("Load", "Cannot read %1: %2; nothing was written.")
+                        .arg(name)
+                        .arg(systemReason()));
         return;
     }
     const BackupParse parsed = parseBackup(*text);
     if (!parsed.backup) {
-        fail(false,
-             name + " was not loaded: " + settingsFileFault(parsed) + "; nothing was written");
+        fail(false, KESTRO_TEXT("Load", "%1 was not loaded: %2; nothing was written.")
+                        .arg(name)
+                        .arg(settingsFileFault(parsed)));
         return;
     }
     const QString serial =
@@ -229,7 +234,7 @@ void SettingsFileActions::load() {
     const auto ask = [&](const RestorePlan& plan, const BoardIdentity&) {
         QStringList changes;
         for (const SettingChange& change : plan.changes)
-            changes << QString::fromStdString(changeText(change));
+            changes << shown(changeText(change));
         return confirm(serial, QFileInfo(path).fileName(),
                        origin.empty() ? QString() : shown(origin.front()), changes);
     };
@@ -237,11 +242,11 @@ void SettingsFileActions::load() {
     // The controls show what the board holds now, whatever it took.
     if (run.step == RestoreStep::Written)
         session_.RefreshDeviceView();
-    const std::string outcome = loadOutcomeText(name, pin, run);
+    UserText outcome = loadOutcomeText(name, pin, run);
     if (loadFailed(run))
-        fail(false, outcome, origin);
+        fail(false, std::move(outcome), origin);
     else
-        report(outcome, origin);
+        report(std::move(outcome), origin);
 }
 
 } // namespace kestro

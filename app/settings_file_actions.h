@@ -58,10 +58,9 @@ public:
 
 private:
     bool boardReady() const;
-    // An outcome in a sentence without its full stop, and what else the
-    // line should say.
-    void report(const std::string& message, std::vector<UserText> more = {});
-    void fail(bool saving, const std::string& message, std::vector<UserText> more = {});
+    // An outcome, and what else the line should say.
+    void report(UserText message, std::vector<UserText> more = {});
+    void fail(bool saving, UserText message, std::vector<UserText> more = {});
     // The path chosen, its folder remembered for the next dialog.
     QString chosen(bool saving, const QString& proposed);
 

@@ -23,11 +23,7 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
 void StatusLine::showStatus(const StatusModel& status) {
     // Plain hyphens, even where the wrap may split the rule's name there:
     // what is copied from here must work in a terminal.
-    QString line;
-    for (const UserText& piece : status.pieces())
-        if (!piece.empty())
-            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + shown(piece);
-    setText(line);
+    setText(shown(status.line()));
 }
 
 bool StatusLine::event(QEvent* event) {

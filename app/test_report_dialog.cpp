@@ -36,10 +36,11 @@ public:
     }
 };
 
-QTableWidget* table(QWidget* parent, const QString& name, int rows, const QStringList& columns) {
+QTableWidget* table(QWidget* parent, const QString& name, const QString& spoken, int rows,
+                    const QStringList& columns) {
     auto* view = new QTableWidget(rows, static_cast<int>(columns.size()), parent);
     view->setObjectName(name);
-    view->setAccessibleName(name);
+    view->setAccessibleName(spoken);
     view->setHorizontalHeaderLabels(columns);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
@@ -123,10 +124,10 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     for (QLabel* label : {heading_, verdicts_, summary_})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     tables_ = new QWidget(this);
-    buttons_ = table(tables_, QStringLiteral("Buttons"), kTestedButtons,
+    buttons_ = table(tables_, QStringLiteral("Buttons"), tr("Buttons"), kTestedButtons,
                      {tr("Button"), tr("Tried"), tr("Presses"), tr("Shortest (ms)"),
                       tr("Longest (ms)"), tr("Bounces"), tr("Note")});
-    encoders_ = table(tables_, QStringLiteral("Encoders"), kEncoders,
+    encoders_ = table(tables_, QStringLiteral("Encoders"), tr("Encoders"), kEncoders,
                       {tr("Encoder"), tr("Buttons"), tr("Mode"), tr("Steps, first button"),
                        tr("Steps, second button"), tr("Against the turn")});
     saved_ = new QLabel(this);
@@ -184,7 +185,7 @@ void TestReportDialog::refresh() {
     // tally line follows it, the tables stay as they are.
     if (test_.reports() != shownReports_ || test_.revision() != shownRevision_) {
         shownReports_ = test_.reports();
-        summary_->setText(QString::fromStdString(buttonTestTally(test_)));
+        summary_->setText(shown(buttonTestTally(test_)));
     }
     if (test_.revision() == shownRevision_ && board_().serial == shownSerial_)
         return;
@@ -260,7 +261,7 @@ void TestReportDialog::fillEncoders() {
         const EncoderFigures& figures = test_.encoder(n);
         cell(encoders_, row, 0).set(QString::number(n), n);
         cell(encoders_, row, 1).set(QString::fromStdString(encoderButtons(n)), n);
-        const QString mode = QString::fromStdString(encoderModeText(figures));
+        const QString mode = shown(encoderModeText(figures));
         cell(encoders_, row, 2).set(mode.isEmpty() ? tr("unknown") : mode, figures.mode);
         setSteps(cell(encoders_, row, 3), figures, figures.steps[0]);
         setSteps(cell(encoders_, row, 4), figures, figures.steps[1]);

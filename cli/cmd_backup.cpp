@@ -26,7 +26,7 @@ std::optional<std::string> readFile(const std::string& path, Environment& env) {
     if (path == "-" || file)
         text = readBackupText(path == "-" ? env.in : file);
     if (!text)
-        complain(env.err, "read " + path, systemReason());
+        complain(env.err, "read " + path, english(systemReason()));
     return text;
 }
 

@@ -20,7 +20,7 @@ void printJson(const SelfTestReply& reply, std::ostream& out) {
     Json json = {{"result", status == ExitStatus::Ok               ? "passed"
                             : status == ExitStatus::SelfTestFailed ? "failed"
                                                                    : "no reply"},
-                 {"text", selfTestCaption(reply)},
+                 {"text", english(selfTestCaption(reply))},
                  {"input", status == ExitStatus::SelfTestFailed ? Json(reply.byte1) : Json()}};
     if (reply.answered)
         json["reply"] = {reply.byte0, reply.byte1};
@@ -48,7 +48,7 @@ ExitStatus runSelftest(const Invocation& invocation, Environment& env) {
     if (invocation.json)
         printJson(*reply, env.out);
     else
-        env.out << selfTestCaption(*reply) << "\n";
+        env.out << english(selfTestCaption(*reply)) << "\n";
     return statusOf(*reply);
 }
 

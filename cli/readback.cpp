@@ -24,7 +24,7 @@ std::string gateRefusal(const BoardIdentity& identity, const std::string& what, 
     const std::optional<std::string> version = versionCaption(identity);
     // The window keeps the gates shut when the version cannot be read.
     return (version ? "its version is " + *version : std::string("its version is unknown")) +
-           " and " + what + " needs " + versionsFrom(gate);
+           " and " + what + " needs " + english(versionsFrom(gate));
 }
 
 bool reportedAll(const BoardSettings& settings, const std::vector<Setting>& needed,

@@ -54,7 +54,8 @@ std::string lengthCell(const ButtonTest& test, int b, PressLength length, bool s
 }
 
 void printText(const ButtonTest& test, double seconds, std::ostream& out) {
-    out << "Summary of " << secondsText(seconds) << " s: " << buttonTestTally(test) << "\n";
+    out << "Summary of " << secondsText(seconds) << " s: " << english(buttonTestTally(test))
+        << "\n";
     for (const Verdict& verdict : wiringVerdicts(test))
         out << english(verdict.text) << "\n";
     if (!modesKnown(test))
@@ -74,7 +75,7 @@ void printText(const ButtonTest& test, double seconds, std::ostream& out) {
     for (int n = 1; n <= kEncoders; ++n) {
         const EncoderFigures& e = test.encoder(n);
         if (e.mode > 0)
-            encoders.push_back({"encoder" + std::to_string(n), encoderModeText(e),
+            encoders.push_back({"encoder" + std::to_string(n), english(encoderModeText(e)),
                                 "B" + std::to_string(2 * n - 1) + " " + std::to_string(e.steps[0]) +
                                     "  B" + std::to_string(2 * n) + " " +
                                     std::to_string(e.steps[1]),
@@ -125,7 +126,7 @@ void printJson(const ButtonTest& test, double seconds, std::ostream& out) {
         const bool on = e.mode > 0;
         encoders.push_back({{"encoder", n},
                             {"buttons", {2 * n - 1, 2 * n}},
-                            {"mode", e.mode >= 0 ? Json(encoderModeText(e)) : Json()},
+                            {"mode", e.mode >= 0 ? Json(english(encoderModeText(e))) : Json()},
                             {"steps", on ? Json{e.steps[0], e.steps[1]} : Json()},
                             {"against", on ? Json(e.against) : Json()}});
     }

@@ -267,26 +267,33 @@ BackupParse parseBackup(std::string_view text) {
     return parsed;
 }
 
-std::string settingsFileFault(const BackupParse& parsed) {
-    const std::string quoted = "\u201C" + parsed.subject + "\u201D";
+UserText settingsFileFault(const BackupParse& parsed) {
     switch (parsed.fault) {
     case BackupFault::None:
         break;
     case BackupFault::NotJson:
-        return parsed.subject.empty()
-                   ? "it is not a Kestro settings file"
-                   : "it is not a Kestro settings file (its text breaks off at " + parsed.subject +
-                         ")";
+        if (!parsed.subject.empty())
+            return KESTRO_TEXT("Load",
+                               "it is not a Kestro settings file (its text breaks off at %1)")
+                .arg(parsed.subject);
+        [[fallthrough]];
     case BackupFault::NotBackup:
-        return "it is not a Kestro settings file";
+        return KESTRO_TEXT("Load", "it is not a Kestro settings file");
     case BackupFault::NewerVersion:
-        return "it was made by a newer version of Kestro Setup";
+        return KESTRO_TEXT("Load", "it was made by a newer version of Kestro Setup");
     case BackupFault::UnknownSetting:
-        return "it holds a setting this version of Kestro Setup does not know: " + quoted;
+        return KESTRO_TEXT("Load",
+                           "it holds a setting this version of Kestro Setup does not know: %1")
+            .arg(quoted(parsed.subject));
     case BackupFault::BadValue:
-        return "it gives " +
-               (parsed.setting ? settingCaption(*parsed.setting) : std::string("a setting")) +
-               " a value this version of Kestro Setup does not know: " + quoted;
+        if (!parsed.setting)
+            return KESTRO_TEXT("Load", "it gives a setting a value this version of Kestro Setup "
+                                       "does not know: %1")
+                .arg(quoted(parsed.subject));
+        return KESTRO_TEXT("Load",
+                           "it gives %1 a value this version of Kestro Setup does not know: %2")
+            .arg(captionOf(*parsed.setting))
+            .arg(quoted(parsed.subject));
     }
     return {};
 }
@@ -318,8 +325,10 @@ std::optional<UserText> writeBackupFile(const std::filesystem::path& path,
     return replaceFile(path, text);
 }
 
-std::string systemReason() {
-    return errno != 0 ? std::strerror(errno) : "the system gave no reason";
+UserText systemReason() {
+    if (errno != 0)
+        return UserText::verbatim(std::strerror(errno));
+    return KESTRO_TEXT("Files", "the system gave no reason");
 }
 
 } // namespace kestro

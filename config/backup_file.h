@@ -82,7 +82,7 @@ BackupParse parseBackup(std::string_view text);
 
 // Why the window does not load a file, in its own words: "it is not a Kestro
 // settings file", "it was made by a newer version of Kestro Setup".
-std::string settingsFileFault(const BackupParse& parsed);
+UserText settingsFileFault(const BackupParse& parsed);
 
 // "k1.json was made from K0001, version 1.1.", where the file names a board
 // other than the one with serial (UTF-8); nothing where it names that board
@@ -100,6 +100,6 @@ std::optional<std::string> readBackupText(std::istream& in);
 std::optional<UserText> writeBackupFile(const std::filesystem::path& path, const std::string& text);
 
 // Why the file operation that just failed did, as the system says it.
-std::string systemReason();
+UserText systemReason();
 
 } // namespace kestro

@@ -59,27 +59,46 @@ std::string number(std::uint64_t figure) {
     return std::to_string(figure);
 }
 
-std::string counted(std::uint64_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+// A count as the plural forms take it.
+int count(std::uint64_t figure) {
+    return static_cast<int>(std::min<std::uint64_t>(figure, 0x7FFFFFFF));
 }
 
-std::string triedText(const ButtonTest& test) {
-    return std::to_string(test.tried()) + " of " + std::to_string(kTestedButtons) +
-           " buttons tried";
+UserText triedText(const ButtonTest& test) {
+    // The count decides the verb's form in some languages, not the noun's.
+    return KESTRO_TEXT_N("ButtonTest", "%n of %1 buttons tried", "%n of %1 buttons tried")
+        .n(count(test.tried()))
+        .arg(kTestedButtons);
 }
 
-// "about " when some of the lost were inferred from a gap in a stream,
-// "at least " when a queue overflowed uncounted.
-const char* lostQualifier(const ButtonTest& test) {
+// "about" when some of the lost were inferred from a gap in a stream, "at
+// least" when a queue overflowed uncounted.
+UserText lostText(const ButtonTest& test) {
+    const int lost = count(test.lost());
     switch (test.lostHow()) {
     case LossCount::Estimated:
-        return "about ";
+        return KESTRO_TEXT_N("ButtonTest", "about %n reports lost", "about %n report lost").n(lost);
     case LossCount::Possible:
-        return "at least ";
+        return KESTRO_TEXT_N("ButtonTest", "at least %n reports lost", "at least %n report lost")
+            .n(lost);
     case LossCount::Exact:
         break;
     }
-    return "";
+    return KESTRO_TEXT_N("ButtonTest", "%n reports lost", "%n report lost").n(lost);
+}
+
+// The tally's own short form of the same.
+UserText lostTally(const ButtonTest& test) {
+    const int lost = count(test.lost());
+    switch (test.lostHow()) {
+    case LossCount::Estimated:
+        return KESTRO_TEXT_N("ButtonTest", "about %n lost", "about %n lost").n(lost);
+    case LossCount::Possible:
+        return KESTRO_TEXT_N("ButtonTest", "at least %n lost", "at least %n lost").n(lost);
+    case LossCount::Exact:
+        break;
+    }
+    return KESTRO_TEXT_N("ButtonTest", "%n lost", "%n lost").n(lost);
 }
 
 std::string measured(const ButtonFigures& figures, PressLength length) {
@@ -95,21 +114,21 @@ std::string buttonNames(const std::vector<int>& buttons) {
 
 } // namespace
 
-std::string buttonTestLine(const ButtonTest& test) {
-    std::string line = triedText(test);
+UserText buttonTestLine(const ButtonTest& test) {
     if (test.lost() == 0 && test.lostHow() == LossCount::Possible)
-        line += ", reports may have been lost";
-    else if (test.lost() > 0)
-        line += ", " + std::string(lostQualifier(test)) +
-                counted(test.lost(), "report lost", "reports lost");
-    return line;
+        return KESTRO_TEXT("ButtonTest", "%1, reports may have been lost").arg(triedText(test));
+    if (test.lost() > 0)
+        return KESTRO_TEXT("ButtonTest", "%1, %2").arg(triedText(test)).arg(lostText(test));
+    return triedText(test);
 }
 
-std::string buttonTestTally(const ButtonTest& test) {
-    return triedText(test) + ", " + counted(test.presses(), "press", "presses") + ", " +
-           counted(test.bounces(), "bounce", "bounces") + ", " +
-           counted(test.reports(), "report", "reports") + ", " + lostQualifier(test) +
-           std::to_string(test.lost()) + " lost";
+UserText buttonTestTally(const ButtonTest& test) {
+    return KESTRO_TEXT("ButtonTest", "%1, %2, %3, %4, %5")
+        .arg(triedText(test))
+        .arg(KESTRO_TEXT_N("ButtonTest", "%n presses", "%n press").n(count(test.presses())))
+        .arg(KESTRO_TEXT_N("ButtonTest", "%n bounces", "%n bounce").n(count(test.bounces())))
+        .arg(KESTRO_TEXT_N("ButtonTest", "%n reports", "%n report").n(count(test.reports())))
+        .arg(lostTally(test));
 }
 
 std::string millisecondsText(PressLength length, int decimals) {
@@ -132,8 +151,8 @@ std::string millisecondsText(PressLength length, int decimals) {
     return text;
 }
 
-std::string encoderModeText(const EncoderFigures& encoder) {
-    return encoder.mode >= 0 ? encoderModeItem(encoder.mode) : "";
+UserText encoderModeText(const EncoderFigures& encoder) {
+    return encoder.mode >= 0 ? encoderModeItem(encoder.mode) : UserText{};
 }
 
 UserText lengthUnknownText(const ButtonTest& test, int b) {
@@ -190,16 +209,17 @@ std::string buttonTestCsv(const ButtonTest& test, const TestedBoard& board,
     for (int b = 1; b <= kTestedButtons; ++b) {
         const ButtonFigures& f = test.button(b);
         const int e = (b + 1) / 2;
-        csv += row({{"kind", "button"},
-                    {"number", number(b)},
-                    {"buttons", "B" + number(b)},
-                    {"mode", test.drivenByEncoder(b) ? encoderModeText(test.encoder(e)) : ""},
-                    {"tried", f.tried ? "1" : "0"},
-                    {"presses", number(f.presses)},
-                    {"shortest_ms", measured(f, f.shortest)},
-                    {"longest_ms", measured(f, f.longest)},
-                    {"length_unknown", english(lengthUnknownText(test, b))},
-                    {"bounces", number(f.bounces)}});
+        csv +=
+            row({{"kind", "button"},
+                 {"number", number(b)},
+                 {"buttons", "B" + number(b)},
+                 {"mode", test.drivenByEncoder(b) ? english(encoderModeText(test.encoder(e))) : ""},
+                 {"tried", f.tried ? "1" : "0"},
+                 {"presses", number(f.presses)},
+                 {"shortest_ms", measured(f, f.shortest)},
+                 {"longest_ms", measured(f, f.longest)},
+                 {"length_unknown", english(lengthUnknownText(test, b))},
+                 {"bounces", number(f.bounces)}});
     }
     for (int e = 1; e <= kEncoders; ++e) {
         const EncoderFigures& f = test.encoder(e);
@@ -208,7 +228,7 @@ std::string buttonTestCsv(const ButtonTest& test, const TestedBoard& board,
         csv += row({{"kind", "encoder"},
                     {"number", number(e)},
                     {"buttons", encoderButtons(e)},
-                    {"mode", encoderModeText(f)},
+                    {"mode", english(encoderModeText(f))},
                     {"steps_first", on ? number(f.steps[0]) : ""},
                     {"steps_second", on ? number(f.steps[1]) : ""},
                     {"steps_against", on ? number(f.against) : ""}});

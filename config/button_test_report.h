@@ -13,18 +13,18 @@
 namespace kestro {
 
 // "37 of 128 buttons tried", and the reports lost when there were any.
-std::string buttonTestLine(const ButtonTest& test);
+UserText buttonTestLine(const ButtonTest& test);
 
 // "37 of 128 buttons tried, 52 presses, 1 bounce, 610 reports, 0 lost": the
 // whole tally in one line, as the window's report and kestroctl's summary
 // head it.
-std::string buttonTestTally(const ButtonTest& test);
+UserText buttonTestTally(const ButtonTest& test);
 
 // "41.250" for decimals 3: never a comma, whatever the locale.
 std::string millisecondsText(PressLength length, int decimals);
 
-// "1:2", "off", or "" while the mode is unknown.
-std::string encoderModeText(const EncoderFigures& encoder);
+// "1:2", "off", or nothing while the mode is unknown.
+UserText encoderModeText(const EncoderFigures& encoder);
 
 // Why button b's presses have no length, where none has one: "held when
 // the test began", "still held" and the like; empty otherwise.

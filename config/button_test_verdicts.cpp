@@ -11,8 +11,6 @@ namespace kestro {
 
 namespace {
 
-constexpr const char* kContext = "ButtonTest";
-
 int count(std::uint64_t figure) {
     return static_cast<int>(std::min<std::uint64_t>(figure, 0x7FFFFFFF));
 }
@@ -33,7 +31,7 @@ std::vector<int> buttonsOf(const std::bitset<kTestedButtons>& set) {
 }
 
 UserText shortOrGhost() {
-    return KESTRO_TEXT(kContext, "A short between their wires, or a matrix ghost?");
+    return KESTRO_TEXT("ButtonTest", "A short between their wires, or a matrix ghost?");
 }
 
 void neverAlone(const ButtonTest& test, std::vector<Verdict>& verdicts) {
@@ -47,15 +45,15 @@ void neverAlone(const ButtonTest& test, std::vector<Verdict>& verdicts) {
         if (pair && other < b)
             continue; // said with the other one
         UserText text =
-            pair
-                ? KESTRO_TEXT(kContext, "B%1 and B%2 were never pressed alone: always together. %3")
-                      .arg(b)
-                      .arg(other)
-                      .arg(shortOrGhost())
-                : KESTRO_TEXT(kContext, "B%1 was never pressed alone: always with %2. %3")
-                      .arg(b)
-                      .arg(numbered(with, "B"))
-                      .arg(shortOrGhost());
+            pair ? KESTRO_TEXT("ButtonTest",
+                               "B%1 and B%2 were never pressed alone: always together. %3")
+                       .arg(b)
+                       .arg(other)
+                       .arg(shortOrGhost())
+                 : KESTRO_TEXT("ButtonTest", "B%1 was never pressed alone: always with %2. %3")
+                       .arg(b)
+                       .arg(numbered(with, "B"))
+                       .arg(shortOrGhost());
         std::vector<int> buttons = {b};
         buttons.insert(buttons.end(), with.begin(), with.end());
         verdicts.push_back({VerdictKind::NeverAlone, buttons, {}, std::move(text)});
@@ -71,7 +69,7 @@ void againstTheTurn(const ButtonTest& test, std::vector<Verdict>& verdicts) {
             {VerdictKind::AgainstTheTurn,
              {2 * n - 1, 2 * n},
              {n},
-             KESTRO_TEXT_N(kContext,
+             KESTRO_TEXT_N("ButtonTest",
                            "Encoder %1: %2 of %n steps against the turn. A worn or bouncing "
                            "contact, or the wrong mode?",
                            "Encoder %1: %2 of %n step against the turn. A worn or bouncing "
@@ -110,7 +108,7 @@ void tooShort(const ButtonTest& test, std::vector<Verdict>& verdicts) {
         return;
     verdicts.push_back(
         {VerdictKind::TooShort, buttons, encoders,
-         KESTRO_TEXT_N(kContext,
+         KESTRO_TEXT_N("ButtonTest",
                        "Encoders %1 pulse for as little as %2 ms, less than one frame of a game "
                        "at 60 frames a second (%3 ms): a game may miss their steps. A pulse "
                        "width of %4 ms would do.",
@@ -135,7 +133,7 @@ void bounces(const ButtonTest& test, std::vector<Verdict>& verdicts) {
         {VerdictKind::Bounce,
          buttons,
          {},
-         KESTRO_TEXT_N(kContext,
+         KESTRO_TEXT_N("ButtonTest",
                        "%n buttons bounced: %1. A press within %2 ms of the same button's "
                        "release, or one shorter than %3 ms, is a bounce. A worn or dirty "
                        "contact?",
@@ -161,15 +159,15 @@ Verdict noFault(const ButtonTest& test) {
         return {VerdictKind::NoFault,
                 {},
                 {},
-                KESTRO_TEXT(kContext, "Nothing to judge yet: no button was pressed and no "
-                                      "encoder turned.")};
-    return {
-        VerdictKind::NoFault,
-        {},
-        {},
-        KESTRO_TEXT(kContext, "No fault seen in %1 and %2.")
-            .arg(KESTRO_TEXT_N(kContext, "%n presses", "%n press").n(count(presses)))
-            .arg(KESTRO_TEXT_N(kContext, "%n encoder steps", "%n encoder step").n(count(steps)))};
+                KESTRO_TEXT("ButtonTest", "Nothing to judge yet: no button was pressed and no "
+                                          "encoder turned.")};
+    return {VerdictKind::NoFault,
+            {},
+            {},
+            KESTRO_TEXT("ButtonTest", "No fault seen in %1 and %2.")
+                .arg(KESTRO_TEXT_N("ButtonTest", "%n presses", "%n press").n(count(presses)))
+                .arg(KESTRO_TEXT_N("ButtonTest", "%n encoder steps", "%n encoder step")
+                         .n(count(steps)))};
 }
 
 } // namespace

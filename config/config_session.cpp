@@ -3,6 +3,7 @@
 #include "config/board_identity.h"
 #include "config/board_settings.h"
 #include "config/game_sight.h"
+#include "config/latin1.h"
 #include "config/permission_hint.h"
 #include "config/self_test.h"
 #include "config/setting_items.h"
@@ -16,26 +17,27 @@ std::size_t ConfigSession::featureLength() const {
     return link_.deviceCapabilities.FeatureReportByteLength;
 }
 
-void ConfigSession::writeSetting(std::uint8_t address, std::uint8_t value,
-                                 const std::string& setting, const std::string& valueText) {
+void ConfigSession::writeSetting(std::uint8_t address, std::uint8_t value, Setting setting,
+                                 UserText shown) {
     if (!mayWrite())
         return;
     const bool accepted = writeBoardSetting(link_.platform(), link_.featureHandle, featureLength(),
                                             address, value, &link_.lastResult);
-    status.settingWritten(setting, valueText, accepted);
+    status.settingWritten(setting, std::move(shown), accepted);
 }
 
 void ConfigSession::Enc_Click(int n) {
     if (n < 1 || n > kEncoders)
         return;
     const int index = view_.selectedIndex(encControl(n));
-    writeSetting(encoderModeAddress(n), encodeEncoderMode(index), "encoder " + std::to_string(n),
+    writeSetting(encoderModeAddress(n), encodeEncoderMode(index), {SettingKind::EncoderMode, n},
                  encoderModeItem(index));
 }
 
 void ConfigSession::Delay_Click() {
     const int index = view_.selectedIndex(Control::Delay);
-    writeSetting(ADDR_PULSE_WIDTH, encodePulseWidth(index), "pulse width", pulseWidthItem(index));
+    writeSetting(ADDR_PULSE_WIDTH, encodePulseWidth(index), {SettingKind::PulseWidth},
+                 pulseWidthItem(index));
 }
 
 void ConfigSession::RotStart_Click() {
@@ -43,20 +45,20 @@ void ConfigSession::RotStart_Click() {
     // An empty list has nothing the user could have chosen.
     if (index < 0)
         return;
-    writeSetting(ADDR_ROTARY_START, encodeRotaryStart(index), "rotary switches starting position",
+    writeSetting(ADDR_ROTARY_START, encodeRotaryStart(index), {SettingKind::RotaryStart},
                  rotaryStartItem(index));
 }
 
 void ConfigSession::RotaryPulse_Click() {
+    const Setting pulses{SettingKind::RotaryPulses};
     const int state = view_.rotaryPulse();
-    writeSetting(ADDR_ROTARY_PULSES, encodeRotaryPulses(state), "rotary switch button pulses",
-                 state ? "on" : "off");
+    writeSetting(ADDR_ROTARY_PULSES, encodeRotaryPulses(state), pulses, valueItem(pulses, state));
 }
 
 void ConfigSession::resetView() {
-    view_.setCaption(Caption::lblManuf, "");
-    view_.setCaption(Caption::lblProduct, "");
-    view_.setCaption(Caption::lblVersion, "");
+    view_.setCaption(Caption::lblManuf, {});
+    view_.setCaption(Caption::lblProduct, {});
+    view_.setCaption(Caption::lblVersion, {});
     for (int n = 1; n <= kEncoders; ++n) {
         view_.clearList(encControl(n));
         view_.setEnabled(encControl(n), false);
@@ -71,7 +73,7 @@ void ConfigSession::resetView() {
     view_.setEnabled(Control::RotStart, false);
     view_.clearList(Control::RotStart);
     view_.setEnabled(Control::Selftest, false);
-    view_.setCaption(Caption::TestResult, "");
+    view_.setCaption(Caption::TestResult, {});
     // Its clicks would go nowhere; live, it would invite them.
     view_.setEnabled(Control::RotaryPulse, false);
 }
@@ -80,12 +82,16 @@ std::optional<BoardVersion> ConfigSession::showIdentity() {
     const BoardIdentity identity =
         readBoardIdentity(link_.platform(), link_.readHandle, link_.deviceAttributes.VersionNumber,
                           &link_.lastResult);
+    // The board's own strings, as the design shows them: after a space.
+    const auto boardText = [](const std::string& latin1) {
+        return UserText::verbatim(" " + latin1ToUtf8(latin1));
+    };
     if (identity.manufacturer)
-        view_.setCaption(Caption::lblManuf, " " + *identity.manufacturer);
+        view_.setCaption(Caption::lblManuf, boardText(*identity.manufacturer));
     if (identity.version)
-        view_.setCaption(Caption::lblVersion, " " + versionText(*identity.version));
+        view_.setCaption(Caption::lblVersion, boardText(versionText(*identity.version)));
     if (identity.product)
-        view_.setCaption(Caption::lblProduct, " " + *identity.product);
+        view_.setCaption(Caption::lblProduct, boardText(*identity.product));
     // The serial number is asked as the board expects; the list shows it.
     status.boardOpened({identity.product.value_or(""), link_.openSerial,
                         identity.version ? versionText(*identity.version) : ""});
@@ -131,7 +137,7 @@ void ConfigSession::applyVersionGates(const std::optional<BoardVersion>& version
     }
 }
 
-void ConfigSession::explainUnavailable(const std::string& reason,
+void ConfigSession::explainUnavailable(const UserText& reason,
                                        const std::optional<BoardVersion>& version) {
     for (Control c : {Control::Delay, Control::RotStart, Control::RotaryPulse, Control::Selftest})
         view_.setUnavailableReason(c, reason);
@@ -168,7 +174,7 @@ void ConfigSession::readBack() {
 
 void ConfigSession::reportNoBoard() {
     if (link_.refusedBoard)
-        status.accessRefused(permissionHintText(*link_.refusedBoard));
+        status.accessRefused(permissionHint(*link_.refusedBoard));
     else
         status.noBoardFound();
 }
@@ -179,7 +185,7 @@ void ConfigSession::RefreshDeviceView() {
     status.boardsListed(link_.listedSerials);
     if (!link_.deviceDetected) {
         reportNoBoard();
-        explainUnavailable(kNoBoardReason, std::nullopt);
+        explainUnavailable(noBoardReason(), std::nullopt);
         view_.showGames({});
         return;
     }
@@ -190,13 +196,13 @@ void ConfigSession::RefreshDeviceView() {
 
     // A board that cannot carry a request gets none, and nothing to change.
     if (featureLength() < kMinFeatureLength) {
-        explainUnavailable(kNoSettingsReason, std::nullopt);
+        explainUnavailable(noSettingsReason(), std::nullopt);
         return;
     }
 
     fillLists();
     applyVersionGates(version);
-    explainUnavailable("", version);
+    explainUnavailable({}, version);
     readBack();
     settingsLoaded = true;
 }

@@ -58,9 +58,9 @@ public:
 private:
     bool mayWrite() const { return link_.deviceDetected && settingsLoaded; }
     std::size_t featureLength() const;
-    // setting and valueText name the change in the status line.
-    void writeSetting(std::uint8_t address, std::uint8_t value, const std::string& setting,
-                      const std::string& valueText);
+    // setting and shown, the item the user picked, name the change in the
+    // status line.
+    void writeSetting(std::uint8_t address, std::uint8_t value, Setting setting, UserText shown);
     void reportNoBoard();
     void resetView();
     // Shows manufacturer, product and version; the version is unknown when
@@ -71,7 +71,7 @@ private:
     // Tells the view why each control that changes settings or runs the
     // self diagnostic is disabled: `reason` for all of them, or with no
     // reason the version gates that keep a control from the open board.
-    void explainUnavailable(const std::string& reason, const std::optional<BoardVersion>& version);
+    void explainUnavailable(const UserText& reason, const std::optional<BoardVersion>& version);
     void readBack();
     void showSettings(const BoardSettings& settings);
 

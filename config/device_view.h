@@ -1,9 +1,11 @@
 // The window as the configuration code sees it: narrow enough to be faked in
 // tests, so the refresh, readback and handlers run without widgets.
-// Texts are Latin-1 bytes, as the device strings decode to.
+// What a user reads comes as UserText, the board's own strings verbatim in
+// UTF-8; the diagnostic text is Latin-1 bytes.
 #pragma once
 
 #include "config/game_sight.h"
+#include "config/user_text.h"
 
 #include <string>
 
@@ -45,8 +47,8 @@ public:
     virtual void setEnabled(Control control, bool enabled) = 0;
     // Why a control is disabled ("needs a board of version 1.3 or later"),
     // empty while it is not. A view that shows no reasons ignores it.
-    virtual void setUnavailableReason(Control, const std::string&) {}
-    virtual void setCaption(Caption caption, const std::string& text) = 0;
+    virtual void setUnavailableReason(Control, const UserText&) {}
+    virtual void setCaption(Caption caption, const UserText& text) = 0;
     // What games will see of the open board; nothing known without one. A
     // view that shows no such line ignores it.
     virtual void showGames(const GameSight&) {}
@@ -56,7 +58,7 @@ public:
     // changes; adding an item selects nothing; -1 selects nothing. A user's
     // pick raises it also for the item already selected.
     virtual void clearList(Control list) = 0;
-    virtual void addListItem(Control list, int index, const std::string& text) = 0;
+    virtual void addListItem(Control list, int index, const UserText& text) = 0;
     virtual void selectListItem(Control list, int index) = 0;
     virtual int selectedIndex(Control list) const = 0;
 

@@ -69,16 +69,21 @@ std::string refusedNode(const RefusedBoard& board) {
     return board.node.empty() ? board.path : board.node;
 }
 
-std::string permissionFix(const std::vector<std::string>& ruleDirectories) {
+UserText permissionFixText(const std::vector<std::string>& ruleDirectories) {
 #ifdef _WIN32
     (void)ruleDirectories;
-    return "close any other program that uses it, then unplug and replug the board";
+    return KESTRO_TEXT("Access",
+                       "close any other program that uses it, then unplug and replug the board");
 #else
     if (udevRuleInstalled(ruleDirectories))
-        return "the udev rule is installed: unplug and replug the board";
-    return std::string("install the udev rule ") + kUdevRuleName +
-           ", then unplug and replug the board";
+        return KESTRO_TEXT("Access", "the udev rule is installed: unplug and replug the board");
+    return KESTRO_TEXT("Access", "install the udev rule %1, then unplug and replug the board")
+        .arg(kUdevRuleName);
 #endif
+}
+
+std::string permissionFix(const std::vector<std::string>& ruleDirectories) {
+    return english(permissionFixText(ruleDirectories));
 }
 
 std::optional<std::string> ruleInstallCommand(const std::vector<std::string>& ruleDirectories) {
@@ -97,14 +102,22 @@ std::optional<std::string> ruleInstallCommand(const std::vector<std::string>& ru
 #endif
 }
 
+UserText permissionHint(const RefusedBoard& board,
+                        const std::vector<std::string>& ruleDirectories) {
+    UserText hint = KESTRO_TEXT("Access", "Access to the Kestro board at %1 was refused: %2.")
+                        .arg(refusedNode(board))
+                        .arg(permissionFixText(ruleDirectories));
+    const auto command = ruleInstallCommand(ruleDirectories);
+    if (!command)
+        return hint;
+    // Last, and with no full stop after it, so that it can be copied whole.
+    return sentences(
+        {std::move(hint), KESTRO_TEXT("Access", "To install it, run: %1").arg(*command)});
+}
+
 std::string permissionHintText(const RefusedBoard& board,
                                const std::vector<std::string>& ruleDirectories) {
-    std::string hint = "Access to the Kestro board at " + refusedNode(board) +
-                       " was refused: " + permissionFix(ruleDirectories) + ".";
-    // Last, and with no full stop after it, so that it can be copied whole.
-    if (const auto command = ruleInstallCommand(ruleDirectories))
-        hint += " To install it, run: " + *command;
-    return hint;
+    return english(permissionHint(board, ruleDirectories));
 }
 
 std::string permissionHintText(const RefusedBoard& board) {

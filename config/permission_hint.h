@@ -2,6 +2,7 @@
 // used, and what fixes it.
 #pragma once
 
+#include "config/user_text.h"
 #include "device_link.h"
 
 #include <optional>
@@ -21,7 +22,8 @@ bool udevRuleInstalled(const std::vector<std::string>& directories);
 // name the node.
 std::string refusedNode(const RefusedBoard& board);
 // What the user does about a refused board; it depends on whether the rule
-// is installed in one of ruleDirectories.
+// is installed in one of ruleDirectories. kestroctl says it in English.
+UserText permissionFixText(const std::vector<std::string>& ruleDirectories = udevRuleDirectories());
 std::string permissionFix(const std::vector<std::string>& ruleDirectories = udevRuleDirectories());
 // The shell command that installs the rule where udev reads it, or nothing
 // where the rule is installed in one of ruleDirectories or the system has no
@@ -30,7 +32,9 @@ std::string permissionFix(const std::vector<std::string>& ruleDirectories = udev
 std::optional<std::string>
 ruleInstallCommand(const std::vector<std::string>& ruleDirectories = udevRuleDirectories());
 // Names the node and the fix, and the command that installs the rule where
-// it is missing from ruleDirectories.
+// it is missing from ruleDirectories; the text forms are its English.
+UserText permissionHint(const RefusedBoard& board,
+                        const std::vector<std::string>& ruleDirectories = udevRuleDirectories());
 std::string permissionHintText(const RefusedBoard& board,
                                const std::vector<std::string>& ruleDirectories);
 std::string permissionHintText(const RefusedBoard& board);

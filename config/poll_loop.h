@@ -41,7 +41,7 @@ public:
     // Lamp k's marks: its button was pressed since the test began; it bounced.
     virtual void setLampMarks(int k, bool tried, bool bounced) = 0;
     // The test's one line: how many buttons were tried, what was lost.
-    virtual void setButtonTestLine(const std::string& text) = 0;
+    virtual void setButtonTestLine(const UserText& text) = 0;
 };
 
 class PollLoop {

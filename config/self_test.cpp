@@ -25,14 +25,14 @@ std::optional<SelfTestReply> runSelfTest(HidPlatform& platform, HidHandle featur
     return SelfTestReply{sent && fetched, reply[0], reply[1]};
 }
 
-std::string selfTestCaption(const SelfTestReply& reply) {
+UserText selfTestCaption(const SelfTestReply& reply) {
     // Without an answer the buffer holds only its zeros, which would read as
     // a pass.
     if (!reply.answered)
-        return "No reply";
+        return KESTRO_TEXT("Self diagnostic", "No reply");
     if (reply.byte1 == 0)
-        return "Passed";
-    return "Failed on B" + std::to_string(reply.byte1);
+        return KESTRO_TEXT("Self diagnostic", "Passed");
+    return KESTRO_TEXT("Self diagnostic", "Failed on B%1").arg(reply.byte1);
 }
 
 std::string selfTestBytes(const SelfTestReply& reply) {

@@ -27,7 +27,7 @@ std::optional<SelfTestReply> runSelfTest(HidPlatform& platform, HidHandle featur
                                          std::int32_t* lastResult = nullptr);
 
 // "Passed", "Failed on B17", or "No reply".
-std::string selfTestCaption(const SelfTestReply& reply);
+UserText selfTestCaption(const SelfTestReply& reply);
 // The two reply bytes in decimal: "0 17".
 std::string selfTestBytes(const SelfTestReply& reply);
 

@@ -6,24 +6,24 @@ namespace kestro {
 
 namespace {
 
-std::string item(SettingKind kind, int index) {
+UserText item(SettingKind kind, int index) {
     const std::vector<SettingValue>& values = rowOf(kind).values;
     return index >= 0 && static_cast<std::size_t>(index) < values.size()
                ? values[static_cast<std::size_t>(index)].item
-               : "";
+               : UserText{};
 }
 
 } // namespace
 
-std::string encoderModeItem(int index) {
+UserText encoderModeItem(int index) {
     return item(SettingKind::EncoderMode, index);
 }
 
-std::string pulseWidthItem(int index) {
+UserText pulseWidthItem(int index) {
     return item(SettingKind::PulseWidth, index);
 }
 
-std::string rotaryStartItem(int index) {
+UserText rotaryStartItem(int index) {
     return item(SettingKind::RotaryStart, index);
 }
 

@@ -2,6 +2,8 @@
 // gives them: what the window lists and what kestroctl prints.
 #pragma once
 
+#include "config/user_text.h"
+
 #include <string>
 
 namespace kestro {
@@ -10,11 +12,11 @@ namespace kestro {
 inline constexpr int kPulseWidthDefault = 5;
 
 // "off", "1:1", "1:2", "1:4".
-std::string encoderModeItem(int index);
+UserText encoderModeItem(int index);
 // "8 ms", "16 ms", … "200 ms".
-std::string pulseWidthItem(int index);
+UserText pulseWidthItem(int index);
 // "Auto", then "2" … "33".
-std::string rotaryStartItem(int index);
+UserText rotaryStartItem(int index);
 // The pair of buttons encoder n drives: "B1 B2" for encoder 1.
 std::string encoderButtons(int n);
 

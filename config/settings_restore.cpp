@@ -9,14 +9,11 @@ namespace kestro {
 
 namespace {
 
-std::string captions(const std::vector<Setting>& settings) {
-    std::string text;
-    for (std::size_t i = 0; i < settings.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == settings.size() ? " and " : ", ";
-        text += settingCaption(settings[i]);
-    }
-    return text;
+UserText captions(const std::vector<Setting>& settings) {
+    std::vector<UserText> each;
+    for (const Setting& setting : settings)
+        each.push_back(captionOf(setting));
+    return listed(std::move(each));
 }
 
 bool contains(const std::vector<Setting>& settings, Setting setting) {
@@ -36,7 +33,7 @@ std::vector<Setting> unreportedOf(const BoardSettings& settings,
 
 // Of a write that was not verified: what the board refused and does not
 // hold, what it holds otherwise, and what the readback left out.
-std::string unverifiedText(const std::string& fileName, const WriteOutcome& outcome) {
+UserText unverifiedText(const std::string& fileName, const WriteOutcome& outcome) {
     std::vector<Setting> refused;
     std::vector<Setting> otherwise;
     std::vector<Setting> unreported;
@@ -49,19 +46,20 @@ std::string unverifiedText(const std::string& fileName, const WriteOutcome& outc
         else
             otherwise.push_back(setting);
     }
-    std::string text = "After loading " + fileName + ",";
-    std::string sep = " ";
-    if (!refused.empty()) {
-        text += sep + "the board did not accept " + captions(refused);
-        sep = "; ";
-    }
-    if (!otherwise.empty()) {
-        text += sep + "the board does not hold " + captions(otherwise) + " as the file has it";
-        sep = "; ";
-    }
+    std::vector<UserText> clauses;
+    if (!refused.empty())
+        clauses.push_back(
+            KESTRO_TEXT("Load", "the board did not accept %1").arg(captions(refused)));
+    if (!otherwise.empty())
+        clauses.push_back(KESTRO_TEXT("Load", "the board does not hold %1 as the file has it")
+                              .arg(captions(otherwise)));
     if (!unreported.empty())
-        text += sep + "the board did not report " + captions(unreported) + " afterwards";
-    return text;
+        clauses.push_back(KESTRO_TEXT("Load", "the board did not report %1 afterwards")
+                              .arg(captions(unreported)));
+    UserText said = std::move(clauses.front());
+    for (std::size_t i = 1; i < clauses.size(); ++i)
+        said = KESTRO_TEXT("Load", "%1; %2").arg(std::move(said)).arg(std::move(clauses[i]));
+    return KESTRO_TEXT("Load", "After loading %1, %2.").arg(fileName).arg(std::move(said));
 }
 
 } // namespace
@@ -102,18 +100,23 @@ RestorePlan planRestore(const std::vector<Assignment>& wanted, const BoardIdenti
     return plan;
 }
 
-std::string changeText(const SettingChange& change) {
+UserText changeText(const SettingChange& change) {
     const Setting setting = change.setting;
-    return settingCaption(setting) + ": " +
-           (change.before ? valueText(setting, *change.before) : std::string("no value")) +
-           " \u2192 " + valueText(setting, change.after);
+    return KESTRO_TEXT("Load", "%1: %2 \u2192 %3")
+        .arg(captionOf(setting))
+        .arg(change.before ? valueItem(setting, *change.before) : KESTRO_TEXT("Load", "no value"))
+        .arg(valueItem(setting, change.after));
 }
 
-std::string refusalText(Setting setting, const BoardIdentity& identity) {
-    return settingCaption(setting) + " (needs version " + versionsFrom(settingGate(setting)) +
-           "; the board has " +
-           (identity.version ? versionText(*identity.version) : std::string("an unknown one")) +
-           ")";
+UserText refusalText(Setting setting, const BoardIdentity& identity) {
+    if (!identity.version)
+        return KESTRO_TEXT("Load", "%1 (needs version %2; the board has an unknown one)")
+            .arg(captionOf(setting))
+            .arg(versionsFrom(settingGate(setting)));
+    return KESTRO_TEXT("Load", "%1 (needs version %2; the board has %3)")
+        .arg(captionOf(setting))
+        .arg(versionsFrom(settingGate(setting)))
+        .arg(versionText(*identity.version));
 }
 
 std::vector<Assignment> writesOf(const RestorePlan& plan) {
@@ -171,36 +174,42 @@ RestoreRun restoreSettings(DeviceLink& link, const BoardPin& pin,
     return run;
 }
 
-std::string boardChangedText(const BoardPin& pin) {
-    return latin1ToUtf8(pin.serial) + " stopped answering while the dialog was open";
+UserText boardChangedText(const BoardPin& pin, bool saving) {
+    return (saving ? KESTRO_TEXT("Save", "%1 stopped answering while the dialog was open; "
+                                         "nothing was saved.")
+                   : KESTRO_TEXT("Load", "%1 stopped answering while the dialog was open; "
+                                         "nothing was written."))
+        .arg(latin1ToUtf8(pin.serial));
 }
 
-std::string loadOutcomeText(const std::string& fileName, const BoardPin& pin,
-                            const RestoreRun& run) {
+UserText loadOutcomeText(const std::string& fileName, const BoardPin& pin, const RestoreRun& run) {
     const RestorePlan& plan = run.plan;
     switch (run.step) {
     case RestoreStep::BoardChanged:
-        return boardChangedText(pin) + "; nothing was written";
+        return boardChangedText(pin, false);
     case RestoreStep::Unreported:
-        return "The board did not report its settings; nothing was written";
+        return KESTRO_TEXT("Load", "The board did not report its settings; nothing was written.");
     case RestoreStep::NotAdmitted: {
-        std::string refused;
+        std::vector<UserText> refused;
         for (const Setting& setting : plan.refused)
-            refused += (refused.empty() ? "" : ", ") + refusalText(setting, run.before.identity);
-        return "Nothing was written: this board does not admit " + refused + " from " + fileName;
+            refused.push_back(refusalText(setting, run.before.identity));
+        return KESTRO_TEXT("Load", "Nothing was written: this board does not admit %1 from %2.")
+            .arg(listed(std::move(refused)))
+            .arg(fileName);
     }
     case RestoreStep::NothingDiffers:
-        return "The board already holds every setting of " + fileName;
+        return KESTRO_TEXT("Load", "The board already holds every setting of %1.").arg(fileName);
     case RestoreStep::Declined:
-        return "Nothing was written from " + fileName;
+        return KESTRO_TEXT("Load", "Nothing was written from %1.").arg(fileName);
     case RestoreStep::Written:
         break;
     }
     if (!run.outcome.verified())
         return unverifiedText(fileName, run.outcome);
-    const std::size_t n = plan.changes.size();
-    return std::to_string(n) + (n == 1 ? " setting" : " settings") + " of " + fileName +
-           " written and read back";
+    return KESTRO_TEXT_N("Load", "%n settings of %1 written and read back.",
+                         "%n setting of %1 written and read back.")
+        .n(static_cast<int>(plan.changes.size()))
+        .arg(fileName);
 }
 
 bool loadFailed(const RestoreRun& run) {

@@ -30,10 +30,10 @@ struct RestorePlan {
 RestorePlan planRestore(const std::vector<Assignment>& wanted, const BoardIdentity& identity,
                         const BoardSettings& held);
 
-// "Encoder 2: 1:1 → 1:4", in the window's words (UTF-8 for the arrow).
-std::string changeText(const SettingChange& change);
+// "Encoder 2: 1:1 → 1:4", in the window's words.
+UserText changeText(const SettingChange& change);
 // "Rotary switches starting position (needs version 1.2 or later; the board has 1.1)".
-std::string refusalText(Setting setting, const BoardIdentity& identity);
+UserText refusalText(Setting setting, const BoardIdentity& identity);
 
 struct WriteOutcome {
     std::vector<Setting> notSent; // the driver rejected the frame
@@ -105,16 +105,15 @@ using ConfirmRestore = std::function<bool(const RestorePlan& plan, const BoardId
 RestoreRun restoreSettings(DeviceLink& link, const BoardPin& pin,
                            const std::vector<Assignment>& wanted, const ConfirmRestore& confirm);
 
-// What a load did, in the window's words, for the status line (which ends
-// it) and, when it failed, the window's message: "3 settings of k1.json
-// written and read back", or what was refused, not held or not reported.
-std::string loadOutcomeText(const std::string& fileName, const BoardPin& pin,
-                            const RestoreRun& run);
+// What a load did, in the window's words, for the status line and, when it
+// failed, the window's message: "3 settings of k1.json written and read
+// back.", or what was refused, not held or not reported.
+UserText loadOutcomeText(const std::string& fileName, const BoardPin& pin, const RestoreRun& run);
 // Whether the file's settings did not reach the board for a reason other
 // than the user's no or the board holding them already.
 bool loadFailed(const RestoreRun& run);
-// "K0001 stopped answering while the dialog was open", for an action whose
-// board went (pin.serial in UTF-8).
-std::string boardChangedText(const BoardPin& pin);
+// "K0001 stopped answering while the dialog was open; nothing was saved.",
+// for a Save or Load whose board went.
+UserText boardChangedText(const BoardPin& pin, bool saving);
 
 } // namespace kestro

@@ -9,26 +9,32 @@ namespace kestro {
 
 namespace {
 
-std::vector<SettingValue> same(std::initializer_list<const char*> words) {
-    std::vector<SettingValue> values;
-    for (const char* word : words)
-        values.push_back({word, word});
-    return values;
+// A value of the board's, which reads the same in every language.
+SettingValue boardValue(std::string word, std::string item) {
+    return {std::move(word), UserText::verbatim(std::move(item))};
+}
+
+SettingValue off() {
+    return {"off", KESTRO_TEXT("Settings", "off")};
+}
+
+std::vector<SettingValue> encoderModes() {
+    return {off(), boardValue("1:1", "1:1"), boardValue("1:2", "1:2"), boardValue("1:4", "1:4")};
 }
 
 std::vector<SettingValue> pulseWidths() {
     std::vector<SettingValue> values;
     for (int i = 0; i < kPulseWidthItems; ++i) {
         const std::string ms = std::to_string(pulseWidthMs(i));
-        values.push_back({ms + "ms", ms + " ms"});
+        values.push_back(boardValue(ms + "ms", ms + " ms"));
     }
     return values;
 }
 
 std::vector<SettingValue> startingPositions() {
-    std::vector<SettingValue> values = {{"auto", "Auto"}};
+    std::vector<SettingValue> values = {{"auto", KESTRO_TEXT("Settings", "Auto")}};
     for (int i = 1; i < kRotaryStartItems; ++i)
-        values.push_back({std::to_string(i + 1), std::to_string(i + 1)});
+        values.push_back(boardValue(std::to_string(i + 1), std::to_string(i + 1)));
     return values;
 }
 
@@ -45,7 +51,7 @@ std::optional<int> heldPulseWidth(const BoardSettings& s, int) {
 
 std::vector<SettingRow> buildRows() {
     return {
-        {SettingKind::EncoderMode, "encoder", "Encoder",
+        {SettingKind::EncoderMode, "encoder", KESTRO_TEXT("Settings", "Encoder %1"),
          KESTRO_TEXT("Settings",
                      "Counting mode of rotary encoder %1; encoders 1 to 8 run down the left "
                      "column, 9 to 16 down the right. Each step of the encoder pulses %2 one way "
@@ -56,7 +62,7 @@ std::vector<SettingRow> buildRows() {
                      "in Test Report\u2026: if one click makes two steps, or none, try another "
                      "mode."),
          "off, 1:1, 1:2 or 1:4", kEncoders, ADDR_ENCODER_MODE, 0, SettingBlock::Encoders,
-         same({"off", "1:1", "1:2", "1:4"}), encodeEncoderMode,
+         encoderModes(), encodeEncoderMode,
          [](const BoardSettings& s, int n) -> std::optional<int> {
              if (!s.encodersRead || n < 1 || n > kEncoders)
                  return std::nullopt;
@@ -68,7 +74,7 @@ std::vector<SettingRow> buildRows() {
              return s.encoderModes[static_cast<std::size_t>(n - 1)];
          },
          nullptr},
-        {SettingKind::PulseWidth, "pulse-width", "Pulse width",
+        {SettingKind::PulseWidth, "pulse-width", KESTRO_TEXT("Settings", "Pulse width"),
          KESTRO_TEXT("Settings",
                      "How long the button pulse of one encoder step lasts. A game that reads the "
                      "buttons 60 times a second can miss a pulse shorter than about 17 ms."),
@@ -81,18 +87,27 @@ std::vector<SettingRow> buildRows() {
                  return std::nullopt;
              return s.pulseWidthByte;
          }},
-        {SettingKind::RotaryPulses, "rotary-pulses", "Rotary switch produces button pulses",
+        {SettingKind::RotaryPulses,
+         "rotary-pulses",
+         KESTRO_TEXT("Settings", "Rotary switch produces button pulses"),
          KESTRO_TEXT("Settings",
                      "On: turning a rotary switch produces button pulses, for a game that takes "
                      "one press per position. Off: for a game that reads where the switch "
                      "stands. To see which you have, turn a switch with the button test running: "
                      "a pulse lights the lamp of the position briefly; otherwise the lamp of the "
                      "position the switch stands at stays lit."),
-         "on or off", 1, ADDR_ROTARY_PULSES, 0, SettingBlock::General, same({"off", "on"}),
+         "on or off",
+         1,
+         ADDR_ROTARY_PULSES,
+         0,
+         SettingBlock::General,
+         {off(), {"on", KESTRO_TEXT("Settings", "on")}},
          [](int state) { return encodeRotaryPulses(state); },
          [](const BoardSettings& s, int) { return s.rotaryPulses; },
-         [](const BoardSettings& s, int) { return s.rotaryPulses; }, nullptr},
-        {SettingKind::RotaryStart, "rotary-start", "Rotary switches starting position",
+         [](const BoardSettings& s, int) { return s.rotaryPulses; },
+         nullptr},
+        {SettingKind::RotaryStart, "rotary-start",
+         KESTRO_TEXT("Settings", "Rotary switches starting position"),
          KESTRO_TEXT("Settings",
                      "The position the board takes rotary switches to start from: Auto, or 2 to "
                      "33, on boards of version %1. Leave it at Auto unless the button "
@@ -153,10 +168,14 @@ std::optional<Setting> settingNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string settingCaption(Setting setting) {
+UserText captionOf(Setting setting) {
     const SettingRow& entry = rowOf(setting.kind);
-    std::string caption(entry.caption);
-    return entry.count > 1 ? caption + " " + std::to_string(setting.encoder) : caption;
+    UserText caption = entry.caption;
+    return entry.count > 1 ? std::move(caption).arg(setting.encoder) : caption;
+}
+
+std::string settingCaption(Setting setting) {
+    return english(captionOf(setting));
 }
 
 UserText settingDescription(Setting setting) {
@@ -179,7 +198,8 @@ std::optional<int> parseValue(Setting setting, std::string_view text) {
     // Every pulse width is in milliseconds: a number alone can mean nothing else.
     const bool bareMs = setting.kind == SettingKind::PulseWidth;
     const auto found = std::find_if(values.begin(), values.end(), [&](const SettingValue& v) {
-        return text == v.word || text == v.item || (bareMs && std::string(text) + "ms" == v.word);
+        return text == v.word || text == english(v.item) ||
+               (bareMs && std::string(text) + "ms" == v.word);
     });
     if (found == values.end())
         return std::nullopt;
@@ -191,9 +211,14 @@ std::string valueName(Setting setting, int value) {
     return inRange(entry, value) ? entry.values[static_cast<std::size_t>(value)].word : "none";
 }
 
-std::string valueText(Setting setting, int value) {
+UserText valueItem(Setting setting, int value) {
     const SettingRow& entry = rowOf(setting.kind);
-    return inRange(entry, value) ? entry.values[static_cast<std::size_t>(value)].item : "none";
+    return inRange(entry, value) ? entry.values[static_cast<std::size_t>(value)].item
+                                 : KESTRO_TEXT("Settings", "none");
+}
+
+std::string valueText(Setting setting, int value) {
+    return english(valueItem(setting, value));
 }
 
 std::string acceptedValues(Setting setting) {
@@ -255,8 +280,9 @@ bool admitted(const BoardIdentity& identity, Setting setting) {
     return gate == 0 || admits(identity.version, gate);
 }
 
-std::string versionsFrom(int gate) {
-    return versionText(versionOf(static_cast<std::uint16_t>(gate))) + " or later";
+UserText versionsFrom(int gate) {
+    return KESTRO_TEXT("Settings", "%1 or later")
+        .arg(versionText(versionOf(static_cast<std::uint16_t>(gate))));
 }
 
 } // namespace kestro

@@ -40,10 +40,12 @@ struct Assignment {
 };
 
 // One value, by its index: the word kestroctl prints and takes ("48ms",
-// "auto") and the window's item ("48 ms", "Auto"). Both are accepted.
+// "auto") and the window's item ("48 ms", "Auto"). Both are accepted, the
+// item in English. Items that are words are translated; the board's values
+// ("1:2", "48 ms", "7") are shown as they are.
 struct SettingValue {
     std::string word;
-    std::string item;
+    UserText item;
 };
 
 // Which block of a readback carries the setting.
@@ -53,8 +55,8 @@ enum class SettingBlock { Encoders, General };
 // their names, captions and addresses count up from encoder 1's.
 struct SettingRow {
     SettingKind kind;
-    std::string_view name;    // "pulse-width"; "encoder" for encoder1 … encoder16
-    std::string_view caption; // "Pulse width"; "Encoder" for "Encoder 5"
+    std::string_view name; // "pulse-width"; "encoder" for encoder1 … encoder16
+    UserText caption;      // "Pulse width"; "Encoder %1" for "Encoder 5"
     // Whole sentences. An encoder's takes its number (%1), its two buttons
     // ("B9", "B10": %2, %3) and their lamps' numbers (%4, %5); a setting
     // with a version gate the versions that admit it ("1.2 or later": %1).
@@ -83,6 +85,7 @@ const std::vector<Setting>& allSettings();
 std::string settingName(Setting setting);
 std::optional<Setting> settingNamed(std::string_view name);
 // "Encoder 5", "Pulse width": the window's words.
+UserText captionOf(Setting setting);
 std::string settingCaption(Setting setting);
 UserText settingDescription(Setting setting);
 
@@ -93,6 +96,8 @@ std::optional<int> parseValue(Setting setting, std::string_view text);
 std::string valueName(Setting setting, int value);
 // The window's item: "1:2", "48 ms", "on", "Auto", "7"; "none" for a value
 // that names no item (a pulse width of 0).
+UserText valueItem(Setting setting, int value);
+// The item in English.
 std::string valueText(Setting setting, int value);
 // For messages: what the setting accepts.
 std::string acceptedValues(Setting setting);
@@ -117,6 +122,6 @@ std::optional<std::uint8_t> unnamedByte(const BoardSettings& settings, Setting s
 int settingGate(Setting setting);
 bool admitted(const BoardIdentity& identity, Setting setting);
 // "1.2 or later", for a refusal.
-std::string versionsFrom(int gate);
+UserText versionsFrom(int gate);
 
 } // namespace kestro

@@ -10,25 +10,46 @@ namespace kestro {
 
 namespace {
 
-std::string boardCount(int count) {
-    return count == 1 ? "1 board attached." : std::to_string(count) + " boards attached.";
-}
-
-std::string capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-}
-
-// "a", "a and b", "a, b and c".
-std::string listed(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == items.size() ? " and " : ", ";
-        text += items[i];
+// The setting as a sentence names it after its start: "encoder 5".
+UserText inSentence(Setting setting) {
+    switch (setting.kind) {
+    case SettingKind::EncoderMode:
+        return KESTRO_TEXT("Status", "encoder %1").arg(setting.encoder);
+    case SettingKind::PulseWidth:
+        return KESTRO_TEXT("Status", "pulse width");
+    case SettingKind::RotaryPulses:
+        return KESTRO_TEXT("Status", "rotary switch button pulses");
+    case SettingKind::RotaryStart:
+        break;
     }
-    return text;
+    return KESTRO_TEXT("Status", "rotary switches starting position");
+}
+
+UserText setTo(Setting setting, UserText value) {
+    switch (setting.kind) {
+    case SettingKind::EncoderMode:
+        return KESTRO_TEXT("Status", "Encoder %1 set to %2.")
+            .arg(setting.encoder)
+            .arg(std::move(value));
+    case SettingKind::PulseWidth:
+        return KESTRO_TEXT("Status", "Pulse width set to %1.").arg(std::move(value));
+    case SettingKind::RotaryPulses:
+        return KESTRO_TEXT("Status", "Rotary switch button pulses set to %1.")
+            .arg(std::move(value));
+    case SettingKind::RotaryStart:
+        break;
+    }
+    return KESTRO_TEXT("Status", "Rotary switches starting position set to %1.")
+        .arg(std::move(value));
+}
+
+UserText refusedText(const std::vector<Setting>& refused) {
+    if (refused.empty())
+        return {};
+    std::vector<UserText> names;
+    for (const Setting& setting : refused)
+        names.push_back(inSentence(setting));
+    return KESTRO_TEXT("Status", "The board did not accept %1.").arg(listed(std::move(names)));
 }
 
 } // namespace
@@ -61,8 +82,8 @@ void StatusModel::noBoardFound() {
         enter(StatusState::NoBoard);
 }
 
-void StatusModel::accessRefused(std::string hint) {
-    if (state_ == StatusState::AccessRefused && hint == hint_)
+void StatusModel::accessRefused(UserText hint) {
+    if (state_ == StatusState::AccessRefused && english(hint) == english(hint_))
         return;
     hint_ = std::move(hint);
     enter(StatusState::AccessRefused);
@@ -135,22 +156,14 @@ void StatusModel::setNews(std::vector<UserText> sentences) {
     changed();
 }
 
-void StatusModel::setActionMessage(const std::string& message) {
-    setNews({UserText::verbatim(message + ".")});
-}
-
 std::string StatusModel::actionMessage() const {
-    std::string text;
-    for (const UserText& sentence : news_)
-        text += (text.empty() ? "" : " ") + english(sentence);
-    return text;
+    return english(sentences(news_));
 }
 
-void StatusModel::settingWritten(const std::string& setting, const std::string& value,
-                                 bool accepted) {
+void StatusModel::settingWritten(Setting setting, UserText value, bool accepted) {
     refused_.erase(std::remove(refused_.begin(), refused_.end(), setting), refused_.end());
     if (accepted) {
-        news_ = {UserText::verbatim(capitalised(setting) + " set to " + value + ".")};
+        news_ = {setTo(setting, std::move(value))};
     } else {
         news_.clear();
         refused_.push_back(setting);
@@ -161,49 +174,50 @@ void StatusModel::settingWritten(const std::string& setting, const std::string& 
 UserText StatusModel::stateText() const {
     switch (state_) {
     case StatusState::Looking:
-        return UserText::verbatim("Looking for a Kestro board...");
+        return KESTRO_TEXT("Status", "Looking for a Kestro board...");
     case StatusState::NoBoard:
         return noBoardHelp();
     case StatusState::BoardLost:
-        return UserText::verbatim("Board " + latin1ToUtf8(missing_) +
-                                  " stopped answering: looking for a board...");
+        return KESTRO_TEXT("Status", "Board %1 stopped answering: looking for a board...")
+            .arg(latin1ToUtf8(missing_));
     case StatusState::SwitchFailed:
-        return UserText::verbatim("Board " + latin1ToUtf8(missing_) +
-                                  " could not be opened: looking for a board...");
+        return KESTRO_TEXT("Status", "Board %1 could not be opened: looking for a board...")
+            .arg(latin1ToUtf8(missing_));
     case StatusState::AccessRefused:
-        return UserText::verbatim(hint_);
+        return hint_;
     case StatusState::BoardOpen:
     case StatusState::SettingsUnanswered:
         break;
     }
-    std::string open = "Open: " + latin1ToUtf8(board_.product) + ", serial " +
-                       latin1ToUtf8(board_.serial) + ", version " +
-                       (board_.version.empty() ? "unknown" : board_.version) + ".";
-    if (state_ == StatusState::SettingsUnanswered)
-        // It is not asked again while it stays plugged in: a new plug-in is.
-        open += " The board does not answer its settings requests: unplug it and plug it in again.";
-    return UserText::verbatim(open);
+    UserText open = board_.version.empty()
+                        ? KESTRO_TEXT("Status", "Open: %1, serial %2, version unknown.")
+                        : KESTRO_TEXT("Status", "Open: %1, serial %2, version %3.");
+    open.arg(latin1ToUtf8(board_.product)).arg(latin1ToUtf8(board_.serial)).arg(board_.version);
+    if (state_ != StatusState::SettingsUnanswered)
+        return open;
+    // It is not asked again while it stays plugged in: a new plug-in is.
+    return sentences(
+        {std::move(open), KESTRO_TEXT("Status", "The board does not answer its settings requests: "
+                                                "unplug it and plug it in again.")});
 }
 
 std::array<UserText, 4> StatusModel::pieces() const {
-    UserText news;
-    for (const UserText& sentence : news_)
-        news = news.empty() ? sentence
-                            : KESTRO_TEXT("Status", "%1 %2").arg(std::move(news)).arg(sentence);
     // The list is only fresh while a board is open: a failed switch leaves
     // the boards of the last listing in it, gone or not.
-    return {stateText(), UserText::verbatim(open() && attached_ > 0 ? boardCount(attached_) : ""),
-            std::move(news),
-            UserText::verbatim(
-                refused_.empty() ? "" : "The board did not accept " + listed(refused_) + ".")};
+    return {stateText(),
+            open() && attached_ > 0
+                ? KESTRO_TEXT_N("Status", "%n boards attached.", "%n board attached.").n(attached_)
+                : UserText{},
+            sentences(news_), refusedText(refused_)};
+}
+
+UserText StatusModel::line() const {
+    const auto each = pieces();
+    return sentences({each.begin(), each.end()});
 }
 
 std::string StatusModel::text() const {
-    std::string line;
-    for (const UserText& piece : pieces())
-        if (!piece.empty())
-            line += (line.empty() ? "" : " ") + english(piece);
-    return line;
+    return english(line());
 }
 
 } // namespace kestro

@@ -3,6 +3,7 @@
 // shows text() whenever onChange fires.
 #pragma once
 
+#include "config/settings_table.h"
 #include "config/user_text.h"
 
 #include <array>
@@ -34,7 +35,7 @@ class StatusModel {
 public:
     // The outcome of a search that opened nothing.
     void noBoardFound();
-    void accessRefused(std::string hint);
+    void accessRefused(UserText hint);
     void boardOpened(OpenBoardFacts board);
     void settingsUnanswered();
     void boardLost();
@@ -54,20 +55,19 @@ public:
     // board opened in place of one that went, the wanted board back. The
     // next news takes its place, and so does another board.
     void setNews(std::vector<UserText> sentences);
-    // The outcome of an action in a sentence without its full stop.
-    void setActionMessage(const std::string& message);
     // A refused setting stays on the line, whatever is done next, until it
     // is written after all or the controls are read back from a board: its
     // control shows what the board did not take.
-    void settingWritten(const std::string& setting, const std::string& value, bool accepted);
+    void settingWritten(Setting setting, UserText value, bool accepted);
 
     StatusState state() const { return state_; }
     const OpenBoardFacts& openBoard() const { return board_; }
     int attached() const { return attached_; }
     // The news in English.
     std::string actionMessage() const;
-    // The whole line in English, in UTF-8; the board's strings are taken as
-    // the 8-bit text they are.
+    // The whole line; the board's strings are taken as the 8-bit text they are.
+    UserText line() const;
+    // The line in English, in UTF-8.
     std::string text() const;
     // The line's pieces in order: what the window is doing or which board
     // is open, how many boards are attached, the news, the settings the
@@ -88,9 +88,9 @@ private:
 
     StatusState state_ = StatusState::Looking;
     OpenBoardFacts board_;
-    std::string hint_;
+    UserText hint_;
     std::vector<UserText> news_;
-    std::vector<std::string> refused_;
+    std::vector<Setting> refused_;
     // The board the user wants open: picked last, or the first opened.
     std::string wanted_;
     // The board that went (lost, or picked and not opened) until another opens.

@@ -4,15 +4,23 @@
 
 namespace kestro {
 
-std::string needsVersion(int gate) {
-    return "needs a board of version " + versionsFrom(gate);
+UserText noBoardReason() {
+    return KESTRO_TEXT("Unavailable", "no board is open");
 }
 
-std::string settingsFileReason(bool boardOpen, bool settingsLoaded) {
+UserText noSettingsReason() {
+    return KESTRO_TEXT("Unavailable", "the open board takes no settings");
+}
+
+UserText needsVersion(int gate) {
+    return KESTRO_TEXT("Unavailable", "needs a board of version %1").arg(versionsFrom(gate));
+}
+
+UserText settingsFileReason(bool boardOpen, bool settingsLoaded) {
     if (!boardOpen)
-        return kNoBoardReason;
+        return noBoardReason();
     // Open and not loaded: the board's reports cannot carry a request.
-    return settingsLoaded ? "" : kNoSettingsReason;
+    return settingsLoaded ? UserText{} : noSettingsReason();
 }
 
 } // namespace kestro

@@ -2,18 +2,20 @@
 // and a screen reader say beside a disabled control, after "Not available:".
 #pragma once
 
-#include <string>
+#include "config/user_text.h"
 
 namespace kestro {
 
-inline constexpr const char* kNoBoardReason = "no board is open";
-inline constexpr const char* kNoSettingsReason = "the open board takes no settings";
+// "no board is open".
+UserText noBoardReason();
+// "the open board takes no settings".
+UserText noSettingsReason();
 
 // "needs a board of version 1.3 or later", for a version number gate.
-std::string needsVersion(int gate);
+UserText needsVersion(int gate);
 
 // Why Save… and Load… are disabled, empty while they are not: they need a
 // board whose settings the controls show.
-std::string settingsFileReason(bool boardOpen, bool settingsLoaded);
+UserText settingsFileReason(bool boardOpen, bool settingsLoaded);
 
 } // namespace kestro

@@ -82,4 +82,32 @@ std::string english(const UserText& text) {
     return substituted(one ? text.singular : text.source, text.count, args);
 }
 
+UserText listed(std::vector<UserText> items) {
+    if (items.empty())
+        return {};
+    // From the end: the last two are joined by "and", each one before by a comma.
+    UserText text = std::move(items.back());
+    for (std::size_t i = items.size() - 1; i-- > 0;)
+        text = (i + 2 == items.size() ? KESTRO_TEXT("List", "%1 and %2")
+                                      : KESTRO_TEXT("List", "%1, %2"))
+                   .arg(std::move(items[i]))
+                   .arg(std::move(text));
+    return text;
+}
+
+UserText sentences(const std::vector<UserText>& each) {
+    UserText text;
+    for (const UserText& sentence : each) {
+        if (sentence.empty())
+            continue;
+        text = text.empty() ? sentence
+                            : KESTRO_TEXT("List", "%1 %2").arg(std::move(text)).arg(sentence);
+    }
+    return text;
+}
+
+UserText quoted(std::string name) {
+    return KESTRO_TEXT("List", "\u201C%1\u201D").arg(std::move(name));
+}
+
 } // namespace kestro

@@ -46,6 +46,13 @@ std::string substituted(std::string_view pattern, int count, const std::vector<s
 // The text in English, arguments put in.
 std::string english(const UserText& text);
 
+// "a", "a and b", "a, b and c", as the user's language lists them.
+UserText listed(std::vector<UserText> items);
+// Whole sentences one after the other, empty ones left out.
+UserText sentences(const std::vector<UserText>& each);
+// A name as quoted in a sentence: “name” in English.
+UserText quoted(std::string name);
+
 } // namespace kestro
 
 // lupdate takes these for QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP3.

@@ -15,11 +15,15 @@ int main(int argc, char* argv[]) {
         argc, argv,
         {QStringLiteral("kestro-demo"),
          QStringLiteral("Kestro Setup demo"),
-         QStringLiteral("The Kestro Setup window on two simulated boards, without any hardware. "
-                        "The Qt toolkit's options (-platform, -style ...) are taken as well."),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("ProgramStart",
+                                             "The Kestro Setup window on two simulated boards, "
+                                             "without any hardware. The Qt toolkit's options "
+                                             "(-platform, -style ...) are taken as well.")),
          {QCommandLineOption(QStringLiteral("every-lamp"),
-                             QStringLiteral("The open board turns all 128 lamps on and off at "
-                                            "every poll, to try a screen reader under load."))}});
+                             QString::fromUtf8(QT_TRANSLATE_NOOP(
+                                 "ProgramStart", "The open board turns all 128 lamps on and off "
+                                                 "at every poll, to try a screen reader under "
+                                                 "load.")))}});
     kestro::routeHidLogToCategory();
     kestro::sim::SimPlatform sim;
     kestro::sim::DemoBoards boards(sim);
@@ -28,7 +32,8 @@ int main(int argc, char* argv[]) {
     kestro::LoggingHidPlatform platform(sim);
     kestro::frmMain window(platform);
     // Nobody should take these lamps for a board on the desk.
-    window.setWindowTitle(window.windowTitle() + QStringLiteral(" (demo: simulated boards)"));
+    window.setWindowTitle(QCoreApplication::translate("ProgramStart", "%1 (demo: simulated boards)")
+                              .arg(window.windowTitle()));
     window.watchHotplug(std::make_unique<kestro::sim::SimHotplugMonitor>(sim));
     window.Form_Load();
     QElapsedTimer clock;

@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramCase{"add_to_an_emptied_list",
                                   [](DeviceView& v) {
                                       v.clearList(Control::Delay);
-                                      v.addListItem(Control::Delay, 0, "8 ms");
+                                      v.addListItem(Control::Delay, 0, UserText::verbatim("8 ms"));
                                   },
                                   Control::Delay,
                                   -1,

@@ -323,10 +323,10 @@ TEST_F(Screenshot, StatusLineStates) {
     EXPECT_TRUE(saveShot(*window, "status-unanswered.png"));
 
     // A message longer than the line's two lines shows whole.
-    window->session().status.setActionMessage(
+    window->session().status.setNews({UserText::verbatim(
         "Nothing was written: this board does not admit Rotary switches starting position "
-        "(needs "
-        "version 1.2 or later; the board has 1.1) from a-long-name-for-the-bench-panel.json");
+        "(needs version 1.2 or later; the board has 1.1) from "
+        "a-long-name-for-the-bench-panel.json.")});
     QTest::qWait(100); // the scroll bars follow the new layout
     auto* line = control<QLabel>("StatusLine");
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));

@@ -172,5 +172,45 @@ TEST(TallyCsv, SaysEveryFigureWithoutTheLocalesComma) {
     EXPECT_EQ(testCsvFileName("KD/0002:", "2026-05-04"), "KD_0002_-test-2026-05-04.csv");
 }
 
+// The line under the lamps and the report's tally take the singular and the
+// plural by their counts, and say how sure a loss is.
+TEST(ButtonTestWords, CountsAndLossesReadRightInEnglish) {
+    struct Case {
+        std::vector<Step> steps;
+        std::uint32_t lost;
+        LossCount how;
+        const char* line;
+        const char* tally;
+    };
+    const Case cases[] = {
+        {{},
+         0,
+         LossCount::Exact,
+         "0 of 128 buttons tried",
+         "0 of 128 buttons tried, 0 presses, 0 bounces, 1 report, 0 lost"},
+        {{{0, 1}, {50, 0}},
+         1,
+         LossCount::Estimated,
+         "1 of 128 buttons tried, about 1 report lost",
+         "1 of 128 buttons tried, 1 press, 0 bounces, 3 reports, about 1 lost"},
+        {{{0, 1}, {3, 0}, {5, 1}, {45, 0}},
+         2,
+         LossCount::Exact,
+         "1 of 128 buttons tried, 2 reports lost",
+         "1 of 128 buttons tried, 2 presses, 1 bounce, 5 reports, 2 lost"},
+        {{},
+         0,
+         LossCount::Possible,
+         "0 of 128 buttons tried, reports may have been lost",
+         "0 of 128 buttons tried, 0 presses, 0 bounces, 1 report, at least 0 lost"},
+    };
+    for (const Case& c : cases) {
+        ButtonTest test = played({"words", 0, c.steps, 0, 0, {}});
+        test.lose(c.lost, c.how);
+        EXPECT_EQ(english(buttonTestLine(test)), c.line);
+        EXPECT_EQ(english(buttonTestTally(test)), c.tally);
+    }
+}
+
 } // namespace
 } // namespace kestro::test

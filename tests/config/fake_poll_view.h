@@ -24,7 +24,7 @@ public:
         tried.at(static_cast<std::size_t>(k)) = isTried;
         bounced.at(static_cast<std::size_t>(k)) = isBounced;
     }
-    void setButtonTestLine(const std::string& text) override { testLine = text; }
+    void setButtonTestLine(const UserText& text) override { testLine = english(text); }
 
     std::array<bool, 128> pressed{};
     std::array<bool, 128> tried{};

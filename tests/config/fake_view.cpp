@@ -18,9 +18,9 @@ void FakeView::clearList(Control list) {
     }
 }
 
-void FakeView::addListItem(Control list, int index, const std::string& text) {
+void FakeView::addListItem(Control list, int index, const UserText& text) {
     FakeList& l = lists.at(list);
-    l.items.insert(l.items.begin() + index, text);
+    l.items.insert(l.items.begin() + index, english(text));
 }
 
 void FakeView::selectListItem(Control list, int index) {

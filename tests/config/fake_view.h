@@ -26,12 +26,14 @@ public:
     void connect(ConfigSession& session) { session_ = &session; }
 
     void setEnabled(Control control, bool on) override { enabled[control] = on; }
-    void setUnavailableReason(Control control, const std::string& why) override {
-        reasons[control] = why;
+    void setUnavailableReason(Control control, const UserText& why) override {
+        reasons[control] = english(why);
     }
-    void setCaption(Caption caption, const std::string& text) override { captions[caption] = text; }
+    void setCaption(Caption caption, const UserText& text) override {
+        captions[caption] = english(text);
+    }
     void clearList(Control list) override;
-    void addListItem(Control list, int index, const std::string& text) override;
+    void addListItem(Control list, int index, const UserText& text) override;
     void selectListItem(Control list, int index) override;
     int selectedIndex(Control list) const override { return lists.at(list).selected; }
     void setRotaryPulse(int state) override;

@@ -167,7 +167,8 @@ TEST_F(SessionTest, SelfTestNewsReplacesAFailedLoadAndARefusalStays) {
     start();
     platform.board(id).fail.writeSetting = true;
     view.pick(encControl(5), 2);
-    session.status.setActionMessage("k1.json was not loaded: it is not a Kestro settings file");
+    session.status.setNews(
+        {UserText::verbatim("k1.json was not loaded: it is not a Kestro settings file.")});
     session.Selftest_Click();
     EXPECT_EQ(session.status.text(),
               "Open: Kestro 128, serial K0001, version 1.3. 1 board attached. The self diagnostic "
@@ -179,7 +180,7 @@ TEST(StatusModel, AnActionMessageStaysWithItsBoardOnly) {
     int changes = 0;
     status.onChange = [&] { ++changes; };
     status.boardOpened({"Kestro 128", "K1", "1.3"});
-    status.setActionMessage("Settings loaded from k1.json");
+    status.setNews({UserText::verbatim("Settings loaded from k1.json.")});
     EXPECT_EQ(status.text(), "Open: Kestro 128, serial K1, version 1.3. Settings loaded from "
                              "k1.json.");
     status.boardOpened({"Kestro 128", "K2", "1.3"});

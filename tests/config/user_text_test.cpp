@@ -23,6 +23,13 @@ TEST(UserText, EnglishPutsEachArgumentInOnce) {
         {"singular", KESTRO_TEXT_N("T", "%n reports lost", "%n report lost").n(1), "1 report lost"},
         {"plural", KESTRO_TEXT_N("T", "%n reports lost", "%n report lost").n(0), "0 reports lost"},
         {"percent kept", KESTRO_TEXT("T", "100% of %1").arg("x"), "100% of x"},
+        {"list of one", listed({UserText::verbatim("a")}), "a"},
+        {"list of two", listed({UserText::verbatim("a"), UserText::verbatim("b")}), "a and b"},
+        {"list of three",
+         listed({UserText::verbatim("a"), UserText::verbatim("b"), UserText::verbatim("c")}),
+         "a, b and c"},
+        {"sentences skip the empty",
+         sentences({UserText::verbatim("A."), UserText{}, UserText::verbatim("B.")}), "A. B."},
     };
     for (const EnglishCase& c : cases)
         EXPECT_EQ(english(c.text), c.english) << c.name;
