@@ -152,14 +152,15 @@ int main(int argc, char* argv[]) {
 
     qInstallMessageHandler(quietPlatform);
     Findings found;
-    QSet<QString> listed;
+    QSet<QString> listedTexts;
+    QSet<QString> listedMisfits;
     showEveryView([&](const QString& view, QWidget& widget, const std::vector<ShownText>& more) {
         if (untranslatedMode) {
             std::vector<ShownText> texts = shownTexts(widget);
             texts.insert(texts.end(), more.begin(), more.end());
             for (const ShownText& text : texts)
-                if (untranslated(text.text) && !listed.contains(pattern(text.text))) {
-                    listed.insert(pattern(text.text));
+                if (untranslated(text.text) && !listedTexts.contains(pattern(text.text))) {
+                    listedTexts.insert(pattern(text.text));
                     ++found.untranslated;
                     std::printf("untranslated: %s: %s (%s): \"%s\"\n", qPrintable(view),
                                 qPrintable(text.place), qPrintable(text.kind),
@@ -170,9 +171,9 @@ int main(int argc, char* argv[]) {
             for (const Misfit& misfit : misfits(widget)) {
                 // The window without a board and with one share their captions.
                 const QString seen = misfit.place + misfit.text;
-                if (listed.contains(seen))
+                if (listedMisfits.contains(seen))
                     continue;
-                listed.insert(seen);
+                listedMisfits.insert(seen);
                 ++found.misfits;
                 std::printf(
                     "does not fit: %s %d dpi %s: %s \"%s\": needs %dx%d px, has %dx%d px%s\n",
