@@ -1,6 +1,7 @@
 #include "program_start.h"
 
 #include "kestro_version.h"
+#include "program_language.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -106,6 +107,8 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const Prog
             qt_message_output(message.type, context, message.text);
     }
     held.clear();
+    // Before any window: what they say is read as they are made.
+    useSystemLanguage();
     return application;
 }
 

@@ -17,8 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt only Recommends its platform plugins, and without one the window never opens.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt only Recommends its platform plugins, and without one the window never
+# opens; Qt's own translations give the standard buttons and dialogs the
+# window's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 # kestroctl's completion is installed for it; without bash-completion it lies
 # unused.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")

@@ -1,0 +1,39 @@
+# The window's texts in every language it speaks, on simulated boards: each
+# caption fits its control at 100 % and 150 % (QT_FONT_DPI 96 and 144), and
+# a pseudo-translation (every text wrapped in marks, 40 % longer) leaves no
+# text of the window unwrapped. The latter waits for every text to go through
+# translation: KESTRO_CHECK_UNTRANSLATED turns it on.
+option(KESTRO_CHECK_UNTRANSLATED "Fail where a text of the window is not translated" OFF)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# The pseudo-translation of the sources as they are: their texts collected
+# afresh (never the committed .ts files, which may lag behind), wrapped and
+# compiled.
+set(_pseudo ${CMAKE_CURRENT_BINARY_DIR}/pseudo)
+set(_pseudo_qm ${_pseudo}/kestro_pseudo.qm)
+add_custom_command(OUTPUT ${_pseudo_qm}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_pseudo}
+    COMMAND Qt6::lupdate ${KESTRO_LUPDATE_OPTIONS} -I ${PROJECT_SOURCE_DIR}
+            ${KESTRO_TRANSLATED_SOURCES} -ts ${_pseudo}/kestro_en.ts
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/pseudo-translate.py
+            ${_pseudo}/kestro_en.ts ${_pseudo}/kestro_pseudo.ts
+    COMMAND Qt6::lrelease -silent ${_pseudo}/kestro_pseudo.ts -qm ${_pseudo_qm}
+    DEPENDS ${KESTRO_TRANSLATED_SOURCES} ${PROJECT_SOURCE_DIR}/tools/pseudo-translate.py
+    COMMENT "Pseudo-translating the window's texts"
+    VERBATIM)
+add_custom_target(kestro_pseudo_translation ALL DEPENDS ${_pseudo_qm})
+
+function(kestro_text_check name)
+    add_test(NAME i18n.${name} COMMAND kestro-text-check ${ARGN})
+    set_tests_properties(i18n.${name} PROPERTIES LABELS i18n ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+# Where a 40 % longer language would not fit is shown beside the list.
+if(KESTRO_CHECK_UNTRANSLATED)
+    kestro_text_check(pseudo_untranslated --qm ${_pseudo_qm} --untranslated --fit-info)
+endif()
+foreach(lang en ${KESTRO_LANGUAGES})
+    foreach(dpi 96 144)
+        kestro_text_check(fit_${lang}_${dpi}dpi --language ${lang} --dpi ${dpi} --fit)
+    endforeach()
+endforeach()

@@ -1,0 +1,129 @@
+#include "scenes.h"
+
+#include "app/frm_main.h"
+#include "app/help_about.h"
+#include "app/lamp_grid.h"
+#include "app/settings_file_actions.h"
+#include "app/test_report_dialog.h"
+#include "sim/demo_boards.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace kestro::textcheck {
+
+namespace {
+
+// The demo's boards a minute into the test: every mark and verdict seen.
+constexpr int kDemoMs = 60000;
+constexpr int kTickMs = 50;
+
+void settle(QWidget& view) {
+    view.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+void lookAt(const Look& look, const char* name, QWidget& view,
+            const std::vector<ShownText>& onDemand = {}) {
+    settle(view);
+    look(QString::fromLatin1(name), view, onDemand);
+}
+
+std::vector<ShownText> lampToolTips(frmMain& window) {
+    std::vector<ShownText> tips;
+    LampGrid& lamps = window.lampGrid();
+    for (int k = 0; k < kLamps; ++k)
+        tips.push_back({placeOf(&lamps), QStringLiteral("lamp tooltip"), lamps.lampToolTip(k)});
+    return tips;
+}
+
+// The board's own file made another board's, with settings of its own.
+void makeAnotherBoards(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonObject board = root[QLatin1String("board")].toObject();
+    board[QLatin1String("serial")] = QStringLiteral("KD-0009");
+    root[QLatin1String("board")] = board;
+    QJsonObject settings = root[QLatin1String("settings")].toObject();
+    const QStringList modes{QStringLiteral("off"), QStringLiteral("1:1"), QStringLiteral("1:2"),
+                            QStringLiteral("1:4")};
+    for (const char* encoder : {"encoder1", "encoder2"}) {
+        const QString now = settings[QLatin1String(encoder)].toString();
+        settings[QLatin1String(encoder)] = modes[(modes.indexOf(now) + 1) % modes.size()];
+    }
+    const bool longest = settings[QLatin1String("pulse-width")].toString() == "200ms";
+    settings[QLatin1String("pulse-width")] =
+        longest ? QStringLiteral("48ms") : QStringLiteral("200ms");
+    root[QLatin1String("settings")] = settings;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QJsonDocument(root).toJson());
+}
+
+// Load's question and its message, answered No and Close: nothing is
+// written to the board.
+void settingsFileViews(frmMain& window, const Look& look) {
+    const QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("k9.json"));
+    const QString none = folder.filePath(QStringLiteral("notes.json"));
+    SettingsFileActions& file = window.settingsFile();
+    QString chosen = other;
+    file.askFileName = [&chosen](bool, const QString&) { return chosen; };
+    file.save();
+    makeAnotherBoards(other);
+    file.confirm = [&](const QString& serial, const QString& name, const QString& origin,
+                       const QStringList& changes) {
+        const std::unique_ptr<QMessageBox> box(
+            SettingsFileActions::confirmation(&window, serial, name, origin, changes));
+        lookAt(look, "load-question", *box);
+        return false;
+    };
+    file.load();
+    QFile notes(none);
+    if (notes.open(QIODevice::WriteOnly))
+        notes.write(R"({"format": "notes"})");
+    notes.close();
+    chosen = none;
+    file.showFailure = [&](bool saving, const QString& reason) {
+        const std::unique_ptr<QMessageBox> box(
+            SettingsFileActions::failure(&window, saving, reason));
+        lookAt(look, "load-failure", *box);
+    };
+    file.load();
+}
+
+} // namespace
+
+void showEveryView(const Look& look) {
+    {
+        sim::SimPlatform nothing;
+        frmMain window(nothing);
+        window.Form_Load();
+        lookAt(look, "window-no-board", window);
+        window.close();
+    }
+    sim::SimPlatform sim;
+    sim::DemoBoards demo(sim);
+    frmMain window(sim);
+    window.Form_Load();
+    for (int ms = 0; ms < kDemoMs; ms += kTickMs) {
+        demo.advanceTo(std::chrono::milliseconds(ms));
+        window.Timer_Timer();
+    }
+    lookAt(look, "window", window, lampToolTips(window));
+    lookAt(look, "test-report", window.showTestReport());
+    settingsFileViews(window, look);
+    const std::unique_ptr<QMessageBox> help(helpAbout(&window));
+    lookAt(look, "help-about", *help);
+    window.close();
+}
+
+} // namespace kestro::textcheck
