@@ -1,9 +1,7 @@
 # The window's texts in every language it speaks, on simulated boards: each
 # caption fits its control at 100 % and 150 % (QT_FONT_DPI 96 and 144), and
 # a pseudo-translation (every text wrapped in marks, 40 % longer) leaves no
-# text of the window unwrapped. The latter waits for every text to go through
-# translation: KESTRO_CHECK_UNTRANSLATED turns it on.
-option(KESTRO_CHECK_UNTRANSLATED "Fail where a text of the window is not translated" OFF)
+# text of the window unwrapped.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # The pseudo-translation of the sources as they are: their texts collected
@@ -29,9 +27,7 @@ function(kestro_text_check name)
 endfunction()
 
 # Where a 40 % longer language would not fit is shown beside the list.
-if(KESTRO_CHECK_UNTRANSLATED)
-    kestro_text_check(pseudo_untranslated --qm ${_pseudo_qm} --untranslated --fit-info)
-endif()
+kestro_text_check(pseudo_untranslated --qm ${_pseudo_qm} --untranslated --fit-info)
 foreach(lang en ${KESTRO_LANGUAGES})
     foreach(dpi 96 144)
         kestro_text_check(fit_${lang}_${dpi}dpi --language ${lang} --dpi ${dpi} --fit)
