@@ -1,6 +1,7 @@
 #include "program_language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -105,10 +106,15 @@ std::unique_ptr<QTranslator> qtTranslation(const QString& language) {
 
 } // namespace
 
+// The languages the build put in, so that the list in the build's
+// translations is the only one.
 QStringList translatedLanguages() {
-    return {QStringLiteral("de"), QStringLiteral("fr"),   QStringLiteral("es"),
-            QStringLiteral("it"), QStringLiteral("pl"),   QStringLiteral("pt_BR"),
-            QStringLiteral("ru"), QStringLiteral("zh_CN")};
+    QStringList languages;
+    const QString prefix = QStringLiteral("kestro_");
+    for (const QString& file :
+         QDir(kBuiltIn).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        languages.push_back(file.mid(prefix.size()).chopped(3));
+    return languages;
 }
 
 QStringList gettextPreferences(const LocaleEnvironment& environment) {
