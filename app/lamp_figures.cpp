@@ -17,7 +17,7 @@ class LampFigures {
 };
 
 QString milliseconds(PressLength length) {
-    return QString::fromStdString(millisecondsText(length, 1));
+    return shown(UserText::decimal(millisecondsText(length, 1)));
 }
 
 QString buttonNames(const std::bitset<kTestedButtons>& buttons) {

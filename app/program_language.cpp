@@ -156,6 +156,9 @@ bool useLanguage(const QString& language) {
     const bool loaded = language.isEmpty() || ours != nullptr;
     replace(installed().ours, std::move(ours));
     replace(installed().qt, qtTranslation(language));
+    // Figures are written as the words are: "8,0 ms" beside German words,
+    // "8.0 ms" beside the English that stands in for a missing language.
+    QLocale::setDefault(language.isEmpty() ? QLocale::c() : QLocale(language));
     return loaded;
 }
 
@@ -166,6 +169,7 @@ bool useTranslationFile(const QString& qmFile) {
     const QString language = ours->language();
     replace(installed().ours, std::move(ours));
     replace(installed().qt, qtTranslation(language));
+    QLocale::setDefault(QLocale(language));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "shown_text.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace kestro {
 
@@ -24,8 +25,12 @@ std::string pattern(const UserText& text) {
 } // namespace
 
 QString shown(const UserText& text) {
-    if (text.source == nullptr)
-        return QString::fromStdString(text.plain);
+    if (text.source == nullptr) {
+        QString plain = QString::fromStdString(text.plain);
+        if (text.decimalFigure)
+            plain.replace(u'.', QLocale().decimalPoint());
+        return plain;
+    }
     std::vector<std::string> args;
     args.reserve(text.args.size());
     for (const UserText& arg : text.args)

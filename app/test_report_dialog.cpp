@@ -67,7 +67,7 @@ void setLength(FigureItem& item, const ButtonFigures& figures, PressLength lengt
         item.set(figures.presses > 0 ? TestReportDialog::tr("unknown") : QString(), -1);
         return;
     }
-    item.set(QString::fromStdString(millisecondsText(length, 1)),
+    item.set(shown(UserText::decimal(millisecondsText(length, 1))),
              std::chrono::duration<double, std::milli>(length).count());
 }
 

@@ -10,6 +10,12 @@ UserText UserText::verbatim(std::string text) {
     return shown;
 }
 
+UserText UserText::decimal(std::string figure) {
+    UserText shown = verbatim(std::move(figure));
+    shown.decimalFigure = true;
+    return shown;
+}
+
 UserText UserText::marked(const char* context, const char* source, const char* singular) {
     UserText text;
     text.context = context;

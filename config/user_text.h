@@ -21,9 +21,13 @@ struct UserText {
     const char* singular = nullptr;
     int count = -1;
     std::string plain;
+    // `plain` is a figure with a decimal point, which the window writes with
+    // the separator of the user's language.
+    bool decimalFigure = false;
     std::vector<UserText> args;
 
     static UserText verbatim(std::string text);
+    static UserText decimal(std::string figure);
     // Through KESTRO_TEXT and KESTRO_TEXT_N, which lupdate finds.
     static UserText marked(const char* context, const char* source, const char* singular);
 
