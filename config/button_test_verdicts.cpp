@@ -117,8 +117,8 @@ void tooShort(const ButtonTest& test, std::vector<Verdict>& verdicts) {
                        "of %4 ms would do.")
              .n(static_cast<int>(encoders.size()))
              .arg(numbered(encoders, ""))
-             .arg(millisecondsText(*shortest, 1))
-             .arg(millisecondsText(frame, 1))
+             .arg(UserText::decimal(millisecondsText(*shortest, 1)))
+             .arg(UserText::decimal(millisecondsText(frame, 1)))
              .arg(gameSafePulseWidthMs())});
 }
 
@@ -161,13 +161,15 @@ Verdict noFault(const ButtonTest& test) {
                 {},
                 KESTRO_TEXT("ButtonTest", "Nothing to judge yet: no button was pressed and no "
                                           "encoder turned.")};
-    return {VerdictKind::NoFault,
-            {},
-            {},
-            KESTRO_TEXT("ButtonTest", "No fault seen in %1 and %2.")
-                .arg(KESTRO_TEXT_N("ButtonTest", "%n presses", "%n press").n(count(presses)))
-                .arg(KESTRO_TEXT_N("ButtonTest", "%n encoder steps", "%n encoder step")
-                         .n(count(steps)))};
+    return {
+        VerdictKind::NoFault,
+        {},
+        {},
+        // The figures have a context of their own: inside this sentence
+        // some languages decline them otherwise than in the tally.
+        KESTRO_TEXT("NoFault", "No fault seen in %1 and %2.")
+            .arg(KESTRO_TEXT_N("NoFault", "%n presses", "%n press").n(count(presses)))
+            .arg(KESTRO_TEXT_N("NoFault", "%n encoder steps", "%n encoder step").n(count(steps)))};
 }
 
 } // namespace

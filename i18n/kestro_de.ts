@@ -174,18 +174,6 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Noch nichts zu beurteilen: keine Taste gedrückt und kein Encoder gedreht.</translation>
     </message>
-    <message>
-        <source>No fault seen in %1 and %2.</source>
-        <translation>%1 und %2 ohne Fehler.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n encoder steps</source>
-        <comment>%n encoder step</comment>
-        <translation>
-            <numerusform>%n Encoder-Schritt</numerusform>
-            <numerusform>%n Encoder-Schritte</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -546,6 +534,29 @@
         <translation>
             <numerusform>%n Einstellung aus %1 geschrieben und zurückgelesen.</numerusform>
             <numerusform>%n Einstellungen aus %1 geschrieben und zurückgelesen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NoFault</name>
+    <message>
+        <source>No fault seen in %1 and %2.</source>
+        <translation>Kein Fehler in %1 und %2 gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presses</source>
+        <comment>%n press</comment>
+        <translation>
+            <numerusform>%n Tastendruck</numerusform>
+            <numerusform>%n Tastendrücken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n encoder steps</source>
+        <comment>%n encoder step</comment>
+        <translation>
+            <numerusform>%n Encoder-Schritt</numerusform>
+            <numerusform>%n Encoder-Schritten</numerusform>
         </translation>
     </message>
 </context>

@@ -174,18 +174,6 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Nada que evaluar todavía: no se ha pulsado ningún botón ni girado ningún encoder.</translation>
     </message>
-    <message>
-        <source>No fault seen in %1 and %2.</source>
-        <translation>No se ha detectado ningún fallo en %1 y %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n encoder steps</source>
-        <comment>%n encoder step</comment>
-        <translation>
-            <numerusform>%n paso de encoder</numerusform>
-            <numerusform>%n pasos de encoder</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -546,6 +534,29 @@
         <translation>
             <numerusform>%n ajuste de %1 escrito y releído.</numerusform>
             <numerusform>%n ajustes de %1 escritos y releídos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NoFault</name>
+    <message>
+        <source>No fault seen in %1 and %2.</source>
+        <translation>No se ha detectado ningún fallo en %1 y %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presses</source>
+        <comment>%n press</comment>
+        <translation>
+            <numerusform>%n pulsación</numerusform>
+            <numerusform>%n pulsaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n encoder steps</source>
+        <comment>%n encoder step</comment>
+        <translation>
+            <numerusform>%n paso de encoder</numerusform>
+            <numerusform>%n pasos de encoder</numerusform>
         </translation>
     </message>
 </context>

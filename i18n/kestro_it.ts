@@ -174,18 +174,6 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Ancora niente da valutare: nessun pulsante premuto e nessun encoder girato.</translation>
     </message>
-    <message>
-        <source>No fault seen in %1 and %2.</source>
-        <translation>Nessun guasto rilevato in %1 e %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n encoder steps</source>
-        <comment>%n encoder step</comment>
-        <translation>
-            <numerusform>%n passo di encoder</numerusform>
-            <numerusform>%n passi di encoder</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -546,6 +534,29 @@
         <translation>
             <numerusform>%n impostazione di %1 scritta e riletta.</numerusform>
             <numerusform>%n impostazioni di %1 scritte e rilette.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NoFault</name>
+    <message>
+        <source>No fault seen in %1 and %2.</source>
+        <translation>Nessun guasto rilevato in %1 e %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presses</source>
+        <comment>%n press</comment>
+        <translation>
+            <numerusform>%n pressione</numerusform>
+            <numerusform>%n pressioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n encoder steps</source>
+        <comment>%n encoder step</comment>
+        <translation>
+            <numerusform>%n passo di encoder</numerusform>
+            <numerusform>%n passi di encoder</numerusform>
         </translation>
     </message>
 </context>

@@ -187,19 +187,6 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Na razie nie ma czego oceniać: nie wciśnięto żadnego przycisku ani nie obrócono żadnego enkodera.</translation>
     </message>
-    <message>
-        <source>No fault seen in %1 and %2.</source>
-        <translation>Nie wykryto usterek; sprawdzono %1 i %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n encoder steps</source>
-        <comment>%n encoder step</comment>
-        <translation>
-            <numerusform>%n krok enkodera</numerusform>
-            <numerusform>%n kroki enkodera</numerusform>
-            <numerusform>%n kroków enkodera</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -566,6 +553,31 @@
             <numerusform>Zapisano i odczytano ponownie %n ustawienie z %1.</numerusform>
             <numerusform>Zapisano i odczytano ponownie %n ustawienia z %1.</numerusform>
             <numerusform>Zapisano i odczytano ponownie %n ustawień z %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NoFault</name>
+    <message>
+        <source>No fault seen in %1 and %2.</source>
+        <translation>Nie wykryto usterek; sprawdzono %1 i %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presses</source>
+        <comment>%n press</comment>
+        <translation>
+            <numerusform>%n wciśnięcie</numerusform>
+            <numerusform>%n wciśnięcia</numerusform>
+            <numerusform>%n wciśnięć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n encoder steps</source>
+        <comment>%n encoder step</comment>
+        <translation>
+            <numerusform>%n krok enkodera</numerusform>
+            <numerusform>%n kroki enkodera</numerusform>
+            <numerusform>%n kroków enkodera</numerusform>
         </translation>
     </message>
 </context>

@@ -174,18 +174,6 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Nada para avaliar ainda: nenhum botão foi pressionado e nenhum encoder foi girado.</translation>
     </message>
-    <message>
-        <source>No fault seen in %1 and %2.</source>
-        <translation>Nenhuma falha encontrada (%1; %2).</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n encoder steps</source>
-        <comment>%n encoder step</comment>
-        <translation>
-            <numerusform>passos de encoder: %n</numerusform>
-            <numerusform>passos de encoder: %n</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -546,6 +534,29 @@
         <translation>
             <numerusform>%n configuração de %1 gravada e conferida.</numerusform>
             <numerusform>%n configurações de %1 gravadas e conferidas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NoFault</name>
+    <message>
+        <source>No fault seen in %1 and %2.</source>
+        <translation>Nenhuma falha encontrada (%1; %2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presses</source>
+        <comment>%n press</comment>
+        <translation>
+            <numerusform>acionamentos: %n</numerusform>
+            <numerusform>acionamentos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n encoder steps</source>
+        <comment>%n encoder step</comment>
+        <translation>
+            <numerusform>passos de encoder: %n</numerusform>
+            <numerusform>passos de encoder: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1067,7 +1078,7 @@ Tente &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Serial Number</source>
-        <translation>Número de série</translation>
+        <translation>Nº de série</translation>
     </message>
     <message>
         <source>Manufacturer</source>

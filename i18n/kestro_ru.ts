@@ -187,19 +187,6 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Пока нечего оценивать: ни одна кнопка не нажата и ни один энкодер не повёрнут.</translation>
     </message>
-    <message>
-        <source>No fault seen in %1 and %2.</source>
-        <translation>Неисправностей не найдено; проверено %1 и %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n encoder steps</source>
-        <comment>%n encoder step</comment>
-        <translation>
-            <numerusform>%n шаг энкодера</numerusform>
-            <numerusform>%n шага энкодера</numerusform>
-            <numerusform>%n шагов энкодера</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -566,6 +553,31 @@
             <numerusform>Записана и считана обратно %n настройка из %1.</numerusform>
             <numerusform>Записаны и считаны обратно %n настройки из %1.</numerusform>
             <numerusform>Записано и считано обратно %n настроек из %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NoFault</name>
+    <message>
+        <source>No fault seen in %1 and %2.</source>
+        <translation>Неисправностей не найдено; проверено %1 и %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presses</source>
+        <comment>%n press</comment>
+        <translation>
+            <numerusform>%n нажатие</numerusform>
+            <numerusform>%n нажатия</numerusform>
+            <numerusform>%n нажатий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n encoder steps</source>
+        <comment>%n encoder step</comment>
+        <translation>
+            <numerusform>%n шаг энкодера</numerusform>
+            <numerusform>%n шага энкодера</numerusform>
+            <numerusform>%n шагов энкодера</numerusform>
         </translation>
     </message>
 </context>

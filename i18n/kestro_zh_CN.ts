@@ -161,17 +161,6 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>暂无可判断的内容：还没有按下按键，也没有转动编码器。</translation>
     </message>
-    <message>
-        <source>No fault seen in %1 and %2.</source>
-        <translation>未发现故障（%1，%2）。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n encoder steps</source>
-        <comment>%n encoder step</comment>
-        <translation>
-            <numerusform>编码器 %n 步</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -526,6 +515,27 @@
         <comment>%n setting of %1 written and read back.</comment>
         <translation>
             <numerusform>已写入并回读 %1 中的 %n 项设置。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NoFault</name>
+    <message>
+        <source>No fault seen in %1 and %2.</source>
+        <translation>未发现故障（%1，%2）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presses</source>
+        <comment>%n press</comment>
+        <translation>
+            <numerusform>按下 %n 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n encoder steps</source>
+        <comment>%n encoder step</comment>
+        <translation>
+            <numerusform>编码器 %n 步</numerusform>
         </translation>
     </message>
 </context>
