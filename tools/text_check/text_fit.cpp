@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 #include <optional>
 
 namespace kestro::textcheck {
@@ -25,6 +26,20 @@ std::optional<Misfit> unlessFits(const QWidget* control, const QString& text, QS
         needed.height() <= available.height())
         return std::nullopt;
     return Misfit{placeOf(control), text, needed, available, std::move(note)};
+}
+
+// The control's own size, less what a sibling laid over its right part
+// hides: the layout lets a label's box run under the list beside it.
+QSize uncovered(const QWidget* control) {
+    QSize size = control->size();
+    const QWidget* parent = control->parentWidget();
+    if (parent == nullptr)
+        return size;
+    for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (sibling != control && sibling->isVisible() && sibling->x() > control->x() &&
+            sibling->geometry().intersects(control->geometry()))
+            size.setWidth(std::min(size.width(), sibling->x() - control->x()));
+    return size;
 }
 
 std::optional<Misfit> labelMisfit(const QLabel* label) {
@@ -40,7 +55,8 @@ std::optional<Misfit> labelMisfit(const QLabel* label) {
     const QSize needed = label->wordWrap()
                              ? QSize(label->width(), label->heightForWidth(label->width()))
                              : label->sizeHint();
-    return unlessFits(label, text, needed, label->size(), note);
+    return unlessFits(label, text, needed, label->wordWrap() ? label->size() : uncovered(label),
+                      note);
 }
 
 std::optional<Misfit> buttonMisfit(const QAbstractButton* button) {
