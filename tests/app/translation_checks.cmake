@@ -33,3 +33,12 @@ foreach(lang en ${KESTRO_LANGUAGES})
         kestro_text_check(fit_${lang}_${dpi}dpi --language ${lang} --dpi ${dpi} --fit)
     endforeach()
 endforeach()
+
+# Every text of a language translated: lrelease counts what is left.
+foreach(lang ${KESTRO_LANGUAGES})
+    add_test(NAME i18n.complete_${lang}
+             COMMAND Qt6::lrelease ${PROJECT_SOURCE_DIR}/i18n/kestro_${lang}.ts
+                     -qm ${CMAKE_CURRENT_BINARY_DIR}/complete_${lang}.qm)
+    set_tests_properties(i18n.complete_${lang} PROPERTIES LABELS i18n
+                         PASS_REGULAR_EXPRESSION " 0 unfinished")
+endforeach()
