@@ -110,16 +110,23 @@ def at(seconds):
         time.sleep(delay)
 
 
-def focus(name_start):
-    """Puts the keyboard on the control whose accessible name begins with
-    name_start, through the accessibility bus: where a walk starts."""
+# Where a walk starts, found by role so that the walk holds in every
+# language the window speaks: the serial list is the window's first combo
+# box, the rotary switch's pulses its only check box.
+SERIAL_LIST = "combo box"
+ROTARY_PULSES = "check box"
+
+
+def focus(role_name):
+    """Puts the keyboard on the window's first control of the role named
+    role_name, through the accessibility bus: where a walk starts."""
     import pyatspi
     for _ in range(20):
         for app in pyatspi.Registry.getDesktop(0):
             if app is None or app.name not in (APP, SHOWN_AS.get(APP)):
                 continue
             found = pyatspi.findDescendant(
-                app, lambda x: x is not None and x.name.startswith(name_start))
+                app, lambda x: x is not None and x.getRoleName() == role_name)
             if found is None:
                 continue
             found.queryComponent().grabFocus()
@@ -127,7 +134,7 @@ def focus(name_start):
             if found.getState().contains(pyatspi.STATE_FOCUSED):
                 return
         time.sleep(0.5)
-    print(f"could not focus the control named {name_start}...", flush=True)
+    print(f"could not focus the window's first {role_name}", flush=True)
 
 
 def step(speech, label, keys, listen, focusing=None):
@@ -155,7 +162,7 @@ def next_leave():
 
 def tour(speech):
     at(5)  # both boards listed, the newest open
-    step(speech, "on the serial list", "", 2, focusing="Serial number")
+    step(speech, "on the serial list", "", 2, focusing=SERIAL_LIST)
     step(speech, "Tab to encoder 1", "Tab", 2)
     step(speech, "Where Am I (KP_Enter)", "KP_Enter", 3)
     step(speech, "Down: encoder 1 to the next mode", "Down", 3)
@@ -180,11 +187,11 @@ def tour(speech):
     # Where it is listed depends on when it came back: one of Down and Up
     # picks it.
     heard = step(speech, "Down on the serial list: open the board of version 1.1", "Down", 2,
-                 focusing="Serial number")
-    if not any("version 1.1" in text for _, text in heard):
+                 focusing=SERIAL_LIST)
+    if not any("1.1" in text for _, text in heard):
         step(speech, "Up: open the board of version 1.1", "Up", 2)
     step(speech, "flat review: the next line (KP_Page_Up)", "KP_Page_Up", 1.2,
-         focusing="Rotary switch produces")
+         focusing=ROTARY_PULSES)
     step(speech, "the object under review (Insert+KP_Begin)", "Insert+KP_Begin", 1.6)
     step(speech, "flat review: the next line", "KP_Page_Up", 1.2)
     step(speech, "the object under review", "Insert+KP_Begin", 1.6)
@@ -194,7 +201,7 @@ def tour(speech):
 
 def flood(speech):
     at(5)
-    step(speech, "on the serial list", "", 2, focusing="Serial number")
+    step(speech, "on the serial list", "", 2, focusing=SERIAL_LIST)
     step(speech, "Where Am I", "KP_Enter", 2)
     late = []
     for n in range(12):
