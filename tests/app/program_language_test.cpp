@@ -1,6 +1,7 @@
 // The window's language from the user's settings, as gettext and Windows
 // state them, and the translations it then loads.
 #include "app/program_language.h"
+#include "app/shown_text.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -54,9 +55,11 @@ TEST(ProgramLanguage, LoadsOursAndQtsTranslations) {
         EXPECT_TRUE(useLanguage(language)) << language.toStdString();
     useLanguage(QStringLiteral("de"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    EXPECT_EQ(shown(UserText::decimal("16.7")), "16,7");
     EXPECT_FALSE(useLanguage(QStringLiteral("xx")));
     EXPECT_TRUE(useLanguage(QString()));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+    EXPECT_EQ(shown(UserText::decimal("16.7")), "16.7");
 }
 
 } // namespace
