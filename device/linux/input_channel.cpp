@@ -184,12 +184,12 @@ void InputChannel::nudge() {
 bool InputChannel::armHoldTimer() {
     const ReportTime due = heldFrom_ + *hold_;
     const auto at = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch());
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(at.count() / 1000000000);
-    spec.it_value.tv_nsec = static_cast<long>(at.count() % 1000000000);
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = static_cast<time_t>(at.count() / 1000000000);
+    expiry.it_value.tv_nsec = static_cast<long>(at.count() % 1000000000);
     // The steady clock is the monotonic one the timer counts in.
     return due > ReportClock::now() &&
-           ::timerfd_settime(timer_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+           ::timerfd_settime(timer_, TFD_TIMER_ABSTIME, &expiry, nullptr) == 0;
 }
 
 bool InputChannel::holdNode() {
