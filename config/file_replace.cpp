@@ -28,9 +28,9 @@ std::filesystem::path nameBeside(const std::filesystem::path& path, const char* 
     return folder / name;
 }
 
-std::string quotedName(const std::filesystem::path& path) {
+UserText quotedName(const std::filesystem::path& path) {
     const std::u8string name = path.filename().u8string();
-    return "\u201C" + std::string(name.begin(), name.end()) + "\u201D";
+    return quoted(std::string(name.begin(), name.end()));
 }
 
 UserText linkRefusal() {

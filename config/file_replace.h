@@ -29,7 +29,7 @@ inline constexpr int kNameAttempts = 64;
 // ".name.123456789012" + suffix, beside path.
 std::filesystem::path nameBeside(const std::filesystem::path& path, const char* suffix);
 // “name”, as a message names a file beside the one the user chose.
-std::string quotedName(const std::filesystem::path& path);
+UserText quotedName(const std::filesystem::path& path);
 UserText linkRefusal();
 UserText notAFileRefusal();
 UserText readOnlyRefusal();
