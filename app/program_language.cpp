@@ -104,6 +104,15 @@ std::unique_ptr<QTranslator> qtTranslation(const QString& language) {
     return nullptr;
 }
 
+// The program's words and Qt's in `language`, in place of those before.
+// Figures are written as the words are: "8,0 ms" beside German words,
+// "8.0 ms" beside the English that stands in for a missing language.
+void install(std::unique_ptr<QTranslator> ours, const QString& language) {
+    replace(installed().ours, std::move(ours));
+    replace(installed().qt, qtTranslation(language));
+    QLocale::setDefault(language.isEmpty() ? QLocale::c() : QLocale(language));
+}
+
 } // namespace
 
 // The languages the build put in, so that the list in the build's
@@ -154,11 +163,7 @@ bool useLanguage(const QString& language) {
             ours.reset();
     }
     const bool loaded = language.isEmpty() || ours != nullptr;
-    replace(installed().ours, std::move(ours));
-    replace(installed().qt, qtTranslation(language));
-    // Figures are written as the words are: "8,0 ms" beside German words,
-    // "8.0 ms" beside the English that stands in for a missing language.
-    QLocale::setDefault(language.isEmpty() ? QLocale::c() : QLocale(language));
+    install(std::move(ours), language);
     return loaded;
 }
 
@@ -167,9 +172,7 @@ bool useTranslationFile(const QString& qmFile) {
     if (!ours->load(qmFile))
         return false;
     const QString language = ours->language();
-    replace(installed().ours, std::move(ours));
-    replace(installed().qt, qtTranslation(language));
-    QLocale::setDefault(QLocale(language));
+    install(std::move(ours), language);
     return true;
 }
 
