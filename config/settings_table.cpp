@@ -52,6 +52,7 @@ std::optional<int> heldPulseWidth(const BoardSettings& s, int) {
 std::vector<SettingRow> buildRows() {
     return {
         {SettingKind::EncoderMode, "encoder", KESTRO_TEXT("Settings", "Encoder %1"),
+         KESTRO_TEXT("Status", "encoder %1"), KESTRO_TEXT("Status", "Encoder %1 set to %2."),
          KESTRO_TEXT("Settings",
                      "Counting mode of rotary encoder %1; encoders 1 to 8 run down the left "
                      "column, 9 to 16 down the right. Each step of the encoder pulses %2 one way "
@@ -75,6 +76,7 @@ std::vector<SettingRow> buildRows() {
          },
          nullptr},
         {SettingKind::PulseWidth, "pulse-width", KESTRO_TEXT("Settings", "Pulse width"),
+         KESTRO_TEXT("Status", "pulse width"), KESTRO_TEXT("Status", "Pulse width set to %1."),
          KESTRO_TEXT("Settings",
                      "How long the button pulse of one encoder step lasts. A game that reads the "
                      "buttons 60 times a second can miss a pulse shorter than about 17 ms."),
@@ -90,6 +92,8 @@ std::vector<SettingRow> buildRows() {
         {SettingKind::RotaryPulses,
          "rotary-pulses",
          KESTRO_TEXT("Settings", "Rotary switch produces button pulses"),
+         KESTRO_TEXT("Status", "rotary switch button pulses"),
+         KESTRO_TEXT("Status", "Rotary switch button pulses set to %1."),
          KESTRO_TEXT("Settings",
                      "On: turning a rotary switch produces button pulses, for a game that takes "
                      "one press per position. Off: for a game that reads where the switch "
@@ -108,6 +112,8 @@ std::vector<SettingRow> buildRows() {
          nullptr},
         {SettingKind::RotaryStart, "rotary-start",
          KESTRO_TEXT("Settings", "Rotary switches starting position"),
+         KESTRO_TEXT("Status", "rotary switches starting position"),
+         KESTRO_TEXT("Status", "Rotary switches starting position set to %1."),
          KESTRO_TEXT("Settings",
                      "The position the board takes rotary switches to start from: Auto, or 2 to "
                      "33, on boards of version %1. Leave it at Auto unless the button "
@@ -168,10 +174,27 @@ std::optional<Setting> settingNamed(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+// The row's text, the encoder's number put in where the row stands for
+// several.
+UserText numbered(const UserText& text, Setting setting) {
+    UserText each = text;
+    return rowOf(setting.kind).count > 1 ? std::move(each).arg(setting.encoder) : each;
+}
+
+} // namespace
+
 UserText captionOf(Setting setting) {
-    const SettingRow& entry = rowOf(setting.kind);
-    UserText caption = entry.caption;
-    return entry.count > 1 ? std::move(caption).arg(setting.encoder) : caption;
+    return numbered(rowOf(setting.kind).caption, setting);
+}
+
+UserText inSentenceOf(Setting setting) {
+    return numbered(rowOf(setting.kind).inSentence, setting);
+}
+
+UserText setToText(Setting setting, UserText value) {
+    return numbered(rowOf(setting.kind).setTo, setting).arg(std::move(value));
 }
 
 std::string settingCaption(Setting setting) {

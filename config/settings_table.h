@@ -57,6 +57,10 @@ struct SettingRow {
     SettingKind kind;
     std::string_view name; // "pulse-width"; "encoder" for encoder1 … encoder16
     UserText caption;      // "Pulse width"; "Encoder %1" for "Encoder 5"
+    UserText inSentence;   // "pulse width", "encoder %1": named after a sentence's start
+    // The news of a value written: the encoder's number (%1) first where the
+    // row stands for several, then the value.
+    UserText setTo;
     // Whole sentences. An encoder's takes its number (%1), its two buttons
     // ("B9", "B10": %2, %3) and their lamps' numbers (%4, %5); a setting
     // with a version gate the versions that admit it ("1.2 or later": %1).
@@ -86,6 +90,10 @@ std::string settingName(Setting setting);
 std::optional<Setting> settingNamed(std::string_view name);
 // "Encoder 5", "Pulse width": the window's words.
 UserText captionOf(Setting setting);
+// "encoder 5", "pulse width": the setting named inside a sentence.
+UserText inSentenceOf(Setting setting);
+// "Encoder 5 set to 1:2."
+UserText setToText(Setting setting, UserText value);
 std::string settingCaption(Setting setting);
 UserText settingDescription(Setting setting);
 

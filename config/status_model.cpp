@@ -2,6 +2,7 @@
 
 #include "config/board_help.h"
 #include "config/latin1.h"
+#include "config/settings_table.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,45 +11,12 @@ namespace kestro {
 
 namespace {
 
-// The setting as a sentence names it after its start: "encoder 5".
-UserText inSentence(Setting setting) {
-    switch (setting.kind) {
-    case SettingKind::EncoderMode:
-        return KESTRO_TEXT("Status", "encoder %1").arg(setting.encoder);
-    case SettingKind::PulseWidth:
-        return KESTRO_TEXT("Status", "pulse width");
-    case SettingKind::RotaryPulses:
-        return KESTRO_TEXT("Status", "rotary switch button pulses");
-    case SettingKind::RotaryStart:
-        break;
-    }
-    return KESTRO_TEXT("Status", "rotary switches starting position");
-}
-
-UserText setTo(Setting setting, UserText value) {
-    switch (setting.kind) {
-    case SettingKind::EncoderMode:
-        return KESTRO_TEXT("Status", "Encoder %1 set to %2.")
-            .arg(setting.encoder)
-            .arg(std::move(value));
-    case SettingKind::PulseWidth:
-        return KESTRO_TEXT("Status", "Pulse width set to %1.").arg(std::move(value));
-    case SettingKind::RotaryPulses:
-        return KESTRO_TEXT("Status", "Rotary switch button pulses set to %1.")
-            .arg(std::move(value));
-    case SettingKind::RotaryStart:
-        break;
-    }
-    return KESTRO_TEXT("Status", "Rotary switches starting position set to %1.")
-        .arg(std::move(value));
-}
-
 UserText refusedText(const std::vector<Setting>& refused) {
     if (refused.empty())
         return {};
     std::vector<UserText> names;
     for (const Setting& setting : refused)
-        names.push_back(inSentence(setting));
+        names.push_back(inSentenceOf(setting));
     return KESTRO_TEXT("Status", "The board did not accept %1.").arg(listed(std::move(names)));
 }
 
@@ -163,7 +131,7 @@ std::string StatusModel::actionMessage() const {
 void StatusModel::settingWritten(Setting setting, UserText value, bool accepted) {
     refused_.erase(std::remove(refused_.begin(), refused_.end(), setting), refused_.end());
     if (accepted) {
-        news_ = {setTo(setting, std::move(value))};
+        news_ = {setToText(setting, std::move(value))};
     } else {
         news_.clear();
         refused_.push_back(setting);
