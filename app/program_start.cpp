@@ -136,9 +136,14 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const Pro
         int one = 1;
         char* commandOnly[] = {command.data(), nullptr};
         const QCoreApplication core(one, commandOnly);
-        if (help)
-            early.showHelp(EXIT_SUCCESS);
-        early.showVersion();
+        if (!help)
+            early.showVersion();
+        // Translations take an application to be installed in: the help is
+        // described again once there is one, in the user's language.
+        useSystemLanguage();
+        QCommandLineParser shown;
+        describe(shown, text);
+        shown.showHelp(EXIT_SUCCESS);
     }
     std::unique_ptr<QApplication> application = makeApplication(argc, argv, text);
     // The toolkit has taken its own options; what is left must be ours.
