@@ -5,12 +5,11 @@
 #include "app/lamp_grid.h"
 #include "app/settings_file_actions.h"
 #include "app/test_report_dialog.h"
+#include "config/backup_file.h"
 #include "sim/demo_boards.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <memory>
@@ -43,29 +42,28 @@ std::vector<ShownText> lampToolTips(frmMain& window) {
     return tips;
 }
 
-// The board's own file made another board's, with settings of its own.
+// The board's own file made another board's, with settings of its own:
+// the first encoders and the pulse width each one value on.
 void makeAnotherBoards(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    BackupParse parsed = parseBackup(file.readAll().toStdString());
     file.close();
-    QJsonObject board = root[QLatin1String("board")].toObject();
-    board[QLatin1String("serial")] = QStringLiteral("KD-0009");
-    root[QLatin1String("board")] = board;
-    QJsonObject settings = root[QLatin1String("settings")].toObject();
-    const QStringList modes{QStringLiteral("off"), QStringLiteral("1:1"), QStringLiteral("1:2"),
-                            QStringLiteral("1:4")};
-    for (const char* encoder : {"encoder1", "encoder2"}) {
-        const QString now = settings[QLatin1String(encoder)].toString();
-        settings[QLatin1String(encoder)] = modes[(modes.indexOf(now) + 1) % modes.size()];
+    if (!parsed.backup)
+        return;
+    Backup& backup = *parsed.backup;
+    backup.board.serial = "KD-0009";
+    for (Assignment& assignment : backup.settings) {
+        const Setting setting = assignment.setting;
+        const bool changed = setting.kind == SettingKind::PulseWidth ||
+                             (setting.kind == SettingKind::EncoderMode && setting.encoder <= 2);
+        const int values = static_cast<int>(rowOf(setting.kind).values.size());
+        if (changed)
+            assignment.value = (assignment.value + 1) % values;
     }
-    const bool longest = settings[QLatin1String("pulse-width")].toString() == "200ms";
-    settings[QLatin1String("pulse-width")] =
-        longest ? QStringLiteral("48ms") : QStringLiteral("200ms");
-    root[QLatin1String("settings")] = settings;
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(QJsonDocument(root).toJson());
+        file.write(QByteArray::fromStdString(formatBackup(backup)));
 }
 
 // Load's question and its message, answered No and Close: nothing is
