@@ -4,6 +4,8 @@ target_sources(kestro_device PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/drain_pace.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_buttons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_channel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/linux_hid_features.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/linux_hid_identity.cpp
     ${CMAKE_CURRENT_LIST_DIR}/linux_hid_platform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/report_descriptor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sysfs.cpp
