@@ -1,6 +1,6 @@
 // What one poll tick costs with a board open: the tick runs every 50 ms on
 // the window's thread, so it must leave that thread free for the user.
-#include "app/frm_main.h"
+#include "app/window/frm_main.h"
 #include "config/button_test.h"
 #include "sim/sim_platform.h"
 

@@ -23,12 +23,12 @@ endforeach()
 # Every source whose words the window shows. config/ has no Qt: it marks its
 # sentences with KESTRO_TEXT and KESTRO_TEXT_N, which lupdate takes for
 # QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP3 (the singular lands as the
-# disambiguation, which app/shown_text.cpp passes back). No line numbers in
+# disambiguation, which app/language/shown_text.cpp passes back). No line numbers in
 # the .ts files, so that a change of the sources changes only its own texts.
-file(GLOB KESTRO_TRANSLATED_SOURCES CONFIGURE_DEPENDS
+file(GLOB_RECURSE KESTRO_TRANSLATED_SOURCES CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
-     ${PROJECT_SOURCE_DIR}/config/*.cpp ${PROJECT_SOURCE_DIR}/config/*.h
-     ${PROJECT_SOURCE_DIR}/tools/kestro_demo.cpp)
+     ${PROJECT_SOURCE_DIR}/config/*.cpp ${PROJECT_SOURCE_DIR}/config/*.h)
+list(APPEND KESTRO_TRANSLATED_SOURCES ${PROJECT_SOURCE_DIR}/tools/kestro_demo.cpp)
 set(KESTRO_LUPDATE_OPTIONS
     -tr-function-alias QT_TRANSLATE_NOOP+=KESTRO_TEXT,QT_TRANSLATE_N_NOOP3+=KESTRO_TEXT_N
     -source-language en -locations none -no-obsolete -silent)

@@ -1,8 +1,8 @@
 // The Kestro Setup window on the simulated boards of the demo, for a look at
 // the lamps, the lists and a board that comes and goes without any hardware.
-#include "app/frm_main.h"
-#include "app/hid_log_category.h"
-#include "app/program_start.h"
+#include "app/start/hid_log_category.h"
+#include "app/start/program_start.h"
+#include "app/window/frm_main.h"
 #include "logging_platform.h"
 #include "sim/demo_boards.h"
 #include "sim/sim_hotplug_monitor.h"

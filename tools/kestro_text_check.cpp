@@ -2,8 +2,8 @@
 // hardware: which are untranslated (against a pseudo-translation), which do
 // not fit their controls, and pictures of each view. A translator checks a
 // .qm of their own with --qm, without rebuilding anything.
-#include "app/program_language.h"
-#include "app/program_start.h"
+#include "app/language/program_language.h"
+#include "app/start/program_start.h"
 #include "text_check/scenes.h"
 #include "text_check/text_fit.h"
 #include "text_check/untranslated.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/frm_main.h"
-#include "app/lamp_grid.h"
+#include "app/lamps/lamp_grid.h"
+#include "app/window/frm_main.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // A window on a simulated HID stack, loaded as the program loads it.
 #pragma once
 
-#include "app/frm_main.h"
-#include "app/lamp_grid.h"
+#include "app/lamps/lamp_grid.h"
+#include "app/window/frm_main.h"
 #include "sim/sim_platform.h"
 #include "tests/support/bytes.h"
 

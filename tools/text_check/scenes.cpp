@@ -1,10 +1,10 @@
 #include "scenes.h"
 
-#include "app/frm_main.h"
-#include "app/help_about.h"
-#include "app/lamp_grid.h"
-#include "app/settings_file_actions.h"
-#include "app/test_report_dialog.h"
+#include "app/button_test/test_report_dialog.h"
+#include "app/files/settings_file_actions.h"
+#include "app/lamps/lamp_grid.h"
+#include "app/window/frm_main.h"
+#include "app/window/help_about.h"
 #include "config/backup_file.h"
 #include "sim/demo_boards.h"
 

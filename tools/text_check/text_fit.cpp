@@ -1,6 +1,6 @@
 #include "text_fit.h"
 
-#include "app/self_fitting_text.h"
+#include "app/style/self_fitting_text.h"
 #include "shown_texts.h"
 
 #include <QCheckBox>

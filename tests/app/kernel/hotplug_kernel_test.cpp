@@ -2,7 +2,7 @@
 // kernel with udev's monitor: listed and gone within a second, and not one
 // feature request to the open board. Starts udevd in the guest for its own
 // run and stops it after; anywhere else the test skips.
-#include "app/frm_main.h"
+#include "app/window/frm_main.h"
 #include "board_descriptors.h"
 #include "firmware_board.h"
 #include "kestro_ids.h"

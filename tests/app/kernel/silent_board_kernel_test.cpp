@@ -4,7 +4,7 @@
 // lamps must keep following the buttons. Plugged in again and answering, it
 // is read back. Run inside hid-vm as root; anywhere else the test skips.
 // KESTRO_SILENT_SECONDS sets how long the silent board is watched (10 s).
-#include "app/frm_main.h"
+#include "app/window/frm_main.h"
 #include "firmware_board.h"
 #include "system_platform.h"
 #include "tests/app/pressed_lamps.h"

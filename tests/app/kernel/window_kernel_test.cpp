@@ -3,8 +3,8 @@
 // whom the board's hidraw or USB node refuses is told which node and which
 // rule. Run inside hid-vm
 // as root; anywhere else the tests skip.
-#include "app/frm_main.h"
-#include "app/lamp_grid.h"
+#include "app/lamps/lamp_grid.h"
+#include "app/window/frm_main.h"
 #include "board_descriptors.h"
 #include "config/permission_hint.h"
 #include "kestro_ids.h"

@@ -2,7 +2,7 @@
 // board destroyed and created again 200 times while the ticks run. Every
 // descriptor of a lost board goes back to the system, and the board that
 // comes back last is open and read back. Run inside hid-vm as root.
-#include "app/frm_main.h"
+#include "app/window/frm_main.h"
 #include "board_descriptors.h"
 #include "kestro_ids.h"
 #include "system_platform.h"

@@ -3,8 +3,8 @@
 // by its product ID, reads its settings back, lights the lamps of a pressed
 // button and sends one frame for one setting change. Without the host the
 // test skips.
-#include "app/frm_main.h"
-#include "app/lamp_grid.h"
+#include "app/lamps/lamp_grid.h"
+#include "app/window/frm_main.h"
 #include "board_host_client.h"
 #include "config/protocol.h"
 #include "hid_log.h"

@@ -1,0 +1,289 @@
+#include "app/button_test/test_report_dialog.h"
+
+#include "app/language/shown_text.h"
+#include "config/button_test.h"
+#include "config/button_test_verdicts.h"
+#include "config/file_replace.h"
+#include "config/setting_items.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+
+namespace kestro {
+
+namespace {
+
+// Twice a second is live enough for a table read by eye.
+constexpr int kRefreshMs = 500;
+
+// A cell that sorts by its number, not its text ("B9" before "B10"); an
+// empty cell sorts first.
+class FigureItem final : public QTableWidgetItem {
+public:
+    void set(const QString& text, double key) {
+        setText(text);
+        setData(Qt::UserRole, key);
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
+    }
+};
+
+QTableWidget* table(QWidget* parent, const QString& name, const QString& spoken, int rows,
+                    const QStringList& columns) {
+    auto* view = new QTableWidget(rows, static_cast<int>(columns.size()), parent);
+    view->setObjectName(name);
+    view->setAccessibleName(spoken);
+    view->setHorizontalHeaderLabels(columns);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns.size(); ++c)
+            view->setItem(r, c, new FigureItem);
+    return view;
+}
+
+FigureItem& cell(QTableWidget* view, int row, int column) {
+    return *static_cast<FigureItem*>(view->item(row, column));
+}
+
+void setCount(FigureItem& item, std::uint64_t count) {
+    item.set(QString::number(count), static_cast<double>(count));
+}
+
+void setLength(FigureItem& item, const ButtonFigures& figures, PressLength length) {
+    if (figures.measured == 0) {
+        // The note says why, where a press was made.
+        item.set(figures.presses > 0 ? TestReportDialog::tr("unknown") : QString(), -1);
+        return;
+    }
+    item.set(shown(UserText::decimal(millisecondsText(length, 1))),
+             std::chrono::duration<double, std::milli>(length).count());
+}
+
+// Blank for an encoder that drives nothing: it takes no steps.
+void setSteps(FigureItem& item, const EncoderFigures& encoder, std::uint32_t steps) {
+    if (encoder.mode > 0)
+        setCount(item, steps);
+    else
+        item.set(QString(), -1);
+}
+
+QString localTime(std::chrono::system_clock::time_point time, const QString& format) {
+    return QDateTime::fromMSecsSinceEpoch(
+               std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch())
+                   .count())
+        .toString(format);
+}
+
+// Refilling a sorted table moves rows under the cells being set: the sort
+// is put back once all are.
+class SortPaused {
+public:
+    explicit SortPaused(QTableWidget* view) : view_(view), was_(view->isSortingEnabled()) {
+        view_->setSortingEnabled(false);
+    }
+    ~SortPaused() { view_->setSortingEnabled(was_); }
+    SortPaused(const SortPaused&) = delete;
+    SortPaused& operator=(const SortPaused&) = delete;
+
+private:
+    QTableWidget* view_;
+    bool was_;
+};
+
+} // namespace
+
+TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedBoard()> board,
+                                   QWidget* parent)
+    : QDialog(parent), test_(test), board_(std::move(board)) {
+    setObjectName(QStringLiteral("TestReport"));
+    setWindowTitle(tr("Test Report"));
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("TestBoard"));
+    heading_->setWordWrap(true);
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
+    verdicts_ = new QLabel(this);
+    verdicts_->setObjectName(QStringLiteral("TestVerdicts"));
+    verdicts_->setWordWrap(true);
+    verdicts_->setTextFormat(Qt::RichText);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("TestSummary"));
+    for (QLabel* label : {heading_, verdicts_, summary_})
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    tables_ = new QWidget(this);
+    buttons_ = table(tables_, QStringLiteral("Buttons"), tr("Buttons"), kTestedButtons,
+                     {tr("Button"), tr("Tried"), tr("Presses"), tr("Shortest (ms)"),
+                      tr("Longest (ms)"), tr("Bounces"), tr("Note")});
+    encoders_ = table(tables_, QStringLiteral("Encoders"), tr("Encoders"), kEncoders,
+                      {tr("Encoder"), tr("Buttons"), tr("Mode"), tr("Steps, first button"),
+                       tr("Steps, second button"), tr("Against the turn")});
+    saved_ = new QLabel(this);
+    saved_->setObjectName(QStringLiteral("TestReportSaved"));
+    saved_->setWordWrap(true);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    save_ = box->addButton(tr("Save CSV\u2026"), QDialogButtonBox::ActionRole);
+    save_->setObjectName(QStringLiteral("SaveCsv"));
+    save_->setAccessibleName(tr("Save CSV"));
+    connect(save_, &QPushButton::clicked, this, &TestReportDialog::askAndSave);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* tables = new QVBoxLayout(tables_);
+    tables->setContentsMargins(0, 0, 0, 0);
+    tables->addWidget(new QLabel(tr("Buttons"), tables_));
+    tables->addWidget(buttons_, 3);
+    tables->addWidget(new QLabel(tr("Encoders"), tables_));
+    tables->addWidget(encoders_, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(verdicts_);
+    layout->addWidget(summary_);
+    layout->addWidget(tables_, 1);
+    layout->addWidget(saved_);
+    layout->addWidget(box);
+
+    askFileName = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, tr("Save Test Report"), proposed,
+                                            tr("CSV files (*.csv)"));
+    };
+    refresher_.setInterval(kRefreshMs);
+    connect(&refresher_, &QTimer::timeout, this, &TestReportDialog::refresh);
+    refresh();
+    for (QTableWidget* view : {buttons_, encoders_}) {
+        view->setSortingEnabled(true);
+        view->sortByColumn(0, Qt::AscendingOrder);
+        view->resizeColumnsToContents();
+    }
+    resize(720, 760);
+}
+
+void TestReportDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    refresh();
+    refresher_.start();
+}
+
+void TestReportDialog::hideEvent(QHideEvent* event) {
+    refresher_.stop();
+    QDialog::hideEvent(event);
+}
+
+void TestReportDialog::refresh() {
+    // A board that streams unchanged reports moves their count alone: the
+    // tally line follows it, the tables stay as they are.
+    if (test_.reports() != shownReports_ || test_.revision() != shownRevision_) {
+        shownReports_ = test_.reports();
+        summary_->setText(shown(buttonTestTally(test_)));
+    }
+    if (test_.revision() == shownRevision_ && board_().serial == shownSerial_)
+        return;
+    shownRevision_ = test_.revision();
+    showBoard();
+    fillVerdicts();
+    fillButtons();
+    fillEncoders();
+}
+
+void TestReportDialog::showBoard() {
+    const TestedBoard board = board_();
+    shownSerial_ = board.serial;
+    const bool none = board.serial.empty();
+    tables_->setVisible(!none);
+    verdicts_->setVisible(!none);
+    summary_->setVisible(!none);
+    save_->setEnabled(!none);
+    if (none) {
+        setWindowTitle(tr("Test Report"));
+        heading_->setText(tr("Nothing to test yet: no board is open. Plug in a Kestro board, "
+                             "then press its buttons and turn its encoders; what they do "
+                             "shows here."));
+        return;
+    }
+    const QString serial = QString::fromStdString(board.serial);
+    const QString version = QString::fromStdString(board.version);
+    const QString began = localTime(test_.began(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    setWindowTitle(version.isEmpty()
+                       ? tr("Test Report: %1, %2").arg(serial, began)
+                       : tr("Test Report: %1, version %2, %3").arg(serial, version, began));
+    heading_->setText(
+        version.isEmpty()
+            ? tr("Board %1, tested since %2.").arg(serial, began)
+            : tr("Board %1, version %2, tested since %3.").arg(serial, version, began));
+}
+
+void TestReportDialog::fillVerdicts() {
+    QString text;
+    for (const Verdict& verdict : wiringVerdicts(test_))
+        text += QStringLiteral("<p>%1</p>").arg(shown(verdict.text).toHtmlEscaped());
+    verdicts_->setText(text);
+}
+
+void TestReportDialog::fillButtons() {
+    const SortPaused paused(buttons_);
+    for (int row = 0; row < kTestedButtons; ++row) {
+        // Rows move when sorted; the first cell says whose a row is.
+        const int b = static_cast<int>(cell(buttons_, row, 0).data(Qt::UserRole).toDouble());
+        const int button = b >= 1 ? b : row + 1;
+        const ButtonFigures& f = test_.button(button);
+        cell(buttons_, row, 0).set(QStringLiteral("B%1").arg(button), button);
+        cell(buttons_, row, 1).set(f.tried ? tr("yes") : tr("no"), f.tried ? 1 : 0);
+        setCount(cell(buttons_, row, 2), f.presses);
+        setLength(cell(buttons_, row, 3), f, f.shortest);
+        setLength(cell(buttons_, row, 4), f, f.longest);
+        // An encoder's pulses are not judged as bounces.
+        if (test_.drivenByEncoder(button))
+            cell(buttons_, row, 5).set(tr("encoder"), -1);
+        else
+            setCount(cell(buttons_, row, 5), f.bounces);
+        const UserText why = lengthUnknownText(test_, button);
+        const QString note = why.empty() ? QString() : tr("Length unknown: %1.").arg(shown(why));
+        cell(buttons_, row, 6).set(note, why.empty() ? 0 : 1);
+    }
+}
+
+void TestReportDialog::fillEncoders() {
+    const SortPaused paused(encoders_);
+    for (int row = 0; row < kEncoders; ++row) {
+        const int e = static_cast<int>(cell(encoders_, row, 0).data(Qt::UserRole).toDouble());
+        const int n = e >= 1 ? e : row + 1;
+        const EncoderFigures& figures = test_.encoder(n);
+        cell(encoders_, row, 0).set(QString::number(n), n);
+        cell(encoders_, row, 1).set(QString::fromStdString(encoderButtons(n)), n);
+        const QString mode = shown(encoderModeText(figures));
+        cell(encoders_, row, 2).set(mode.isEmpty() ? tr("unknown") : mode, figures.mode);
+        setSteps(cell(encoders_, row, 3), figures, figures.steps[0]);
+        setSteps(cell(encoders_, row, 4), figures, figures.steps[1]);
+        setSteps(cell(encoders_, row, 5), figures, figures.against);
+    }
+}
+
+void TestReportDialog::askAndSave() {
+    const QString path = askFileName(QString::fromStdString(testCsvFileName(
+        board_().serial, QDate::currentDate().toString(Qt::ISODate).toStdString())));
+    if (!path.isEmpty())
+        saveCsv(path);
+}
+
+bool TestReportDialog::saveCsv(const QString& path) {
+    // As the settings files are saved: whole or not at all, a link refused.
+    const auto failed =
+        replaceFile(std::filesystem::path(path.toStdU16String()),
+                    buttonTestCsv(test_, board_(), std::chrono::system_clock::now()));
+    saved_->setText(failed ? tr("Could not save %1: %2.").arg(path, shown(*failed))
+                           : tr("Saved to %1.").arg(path));
+    return !failed;
+}
+
+} // namespace kestro

@@ -1,0 +1,59 @@
+// Where the program, not the user, puts the keyboard focus: the lamps hold it
+// from the start and whenever the window would have none, and Load and About
+// give it back to the control it came from. One Down arrow after the window
+// is activated again must not write "Encoder 1 set to 1:2".
+#include "app/files/settings_file_actions.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <fstream>
+
+namespace kestro::test {
+namespace {
+
+struct FocusCase {
+    const char* focused; // before the keys, if anywhere
+    QKeyCombination keys;
+    const char* after;
+};
+void PrintTo(const FocusCase& c, std::ostream* out) {
+    *out << (c.focused ? c.focused : "nothing") << " then " << c.after;
+}
+
+class FocusOnActivation : public WindowTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusOnActivation, NeverLandsOnAControlThatWrites) {
+    const auto& [focused, keys, after] = GetParam();
+    sim.plug(sim::saneBoard());
+    load();
+    const std::string file = ::testing::TempDir() + "kestro-focus.json";
+    std::ofstream(file) << R"({"format": "kestroctl-backup", "version": 1,
+                               "settings": {"encoder2": "1:4"}})";
+    window->settingsFile().askFileName = [&](auto...) { return QString::fromStdString(file); };
+    window->settingsFile().confirm = [](auto&&...) { return true; };
+    activate();
+    if (focused)
+        control<QWidget>(focused)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->focusWidget(), keys.key(), keys.keyboardModifiers());
+    if (auto* about = window->findChild<QMessageBox*>(QStringLiteral("HelpAbout")))
+        about->done(QMessageBox::Close);
+    QWidget other; // takes the keys, then gives them back
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    activate();
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), after);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_FALSE(window->statusText().contains(QStringLiteral("Encoder 1 set")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FocusOnActivation,
+    ::testing::Values(FocusCase{nullptr, QKeyCombination(Qt::Key_Shift), "LampGrid"},
+                      FocusCase{"Delay", Qt::ControlModifier | Qt::Key_O, "Delay"},
+                      FocusCase{"LoadSettings", QKeyCombination(Qt::Key_Space), "LoadSettings"},
+                      FocusCase{"Enc3", QKeyCombination(Qt::Key_F1), "Enc3"}));
+
+} // namespace
+} // namespace kestro::test
