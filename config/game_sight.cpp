@@ -13,17 +13,22 @@ struct Seen {
     bool leading = false; // the buttons seen are 1 … count
 };
 
+// Per button the board declares, whether games see it. A board that
+// declares no button in its report still has its lamps, none of them seen.
+std::vector<bool> declaredButtons(const GameView& view) {
+    return view.buttons.empty() ? std::vector<bool>(kTestedButtons, false) : view.buttons;
+}
+
 Seen seenOf(const std::vector<bool>& buttons) {
     Seen seen;
-    // A board that declares no button in its report still has its lamps.
-    seen.declared = buttons.empty() ? kTestedButtons : static_cast<int>(buttons.size());
+    seen.declared = static_cast<int>(buttons.size());
     seen.count = static_cast<int>(std::count(buttons.begin(), buttons.end(), true));
     seen.leading =
         std::all_of(buttons.begin(), buttons.begin() + seen.count, [](bool b) { return b; });
     return seen;
 }
 
-UserText seenSentence(const GameView& view, const Seen& seen) {
+UserText seenSentence(const std::vector<bool>& buttons, const Seen& seen) {
     // The board's count decides the form of "buttons", whatever games see.
     if (seen.count == seen.declared)
         return KESTRO_TEXT_N("GameSight", "Games see all %n buttons.", "Games see all %n buttons.")
@@ -42,7 +47,7 @@ UserText seenSentence(const GameView& view, const Seen& seen) {
                          "Games see %1 of the board's %n buttons: %2.")
         .n(seen.declared)
         .arg(seen.count)
-        .arg(buttonRanges(view.buttons, true));
+        .arg(buttonRanges(buttons, true));
 }
 
 void judgeLinux(const GameView& view, GameSight& sight) {
@@ -56,18 +61,18 @@ void judgeLinux(const GameView& view, GameSight& sight) {
         sight.hidden.set();
         return;
     }
-    const Seen seen = seenOf(view.buttons);
-    sight.said.push_back(seenSentence(view, seen));
-    for (int k = 0; k < kTestedButtons; ++k)
-        sight.hidden[static_cast<std::size_t>(k)] =
-            k >= seen.declared || !view.buttons[static_cast<std::size_t>(k)];
+    const std::vector<bool> buttons = declaredButtons(view);
+    const Seen seen = seenOf(buttons);
+    sight.said.push_back(seenSentence(buttons, seen));
+    for (std::size_t k = 0; k < sight.hidden.size(); ++k)
+        sight.hidden[k] = k >= buttons.size() || !buttons[k];
     if (seen.count < seen.declared)
         sight.more.push_back(
             KESTRO_TEXT("GameSight",
                         "Buttons %1 have no key code in the board's input device, so no program "
                         "that reads joysticks (games, SDL, evdev, joydev) sees them; only "
                         "programs that read the board's HID node do, as this one does.")
-                .arg(buttonRanges(view.buttons, false)));
+                .arg(buttonRanges(buttons, false)));
     else
         sight.more.push_back(
             KESTRO_TEXT("GameSight", "Every button has a key code in the board's input device."));

@@ -98,9 +98,9 @@ struct GameView {
     enum class System { Unknown, Linux, Windows };
     System system = System::Unknown;
 
-    // Linux. Per bit of the board's input report, button n being bit n - 1,
-    // up to its last button: whether the kernel gave that button a key code
-    // of the board's input device. A bit that is no button is false.
+    // Linux. Per bit of the board's input report that carries its buttons,
+    // button n being bit n - 1, up to its last button: whether the kernel gave that button a key
+    // code of the board's input device. A bit that is no button is false.
     std::vector<bool> buttons;
     // The kernel made an input device of the board at all.
     bool inputDevice = false;

@@ -218,44 +218,85 @@ struct ButtonWalk {
     }
 };
 
-} // namespace
+// Fewer usages than fields: the last one stands for the rest.
+std::uint32_t fieldUsage(const ButtonWalk& walk, std::uint32_t field) {
+    return walk.usages.empty() ? 0
+                               : walk.usages[std::min<std::size_t>(field, walk.usages.size() - 1)];
+}
 
-std::vector<std::optional<ButtonUsage>> buttonUsages(const std::uint8_t* descriptor,
-                                                     std::size_t size, std::size_t maxBits) {
-    std::vector<std::optional<ButtonUsage>> bits;
+// A one-bit variable field, where hid-input takes a Button usage for a key.
+bool keyField(const DescriptorItem& input, const GlobalState& state, const ButtonWalk& walk) {
+    return (input.value & (kMainConstant | kMainVariable)) == kMainVariable &&
+           state.reportSize == 1 && !walk.usages.empty();
+}
+
+bool carriesButtons(const DescriptorItem& input, const GlobalState& state, const ButtonWalk& walk) {
+    if (!keyField(input, state, walk))
+        return false;
+    const std::size_t fields = std::min<std::size_t>(state.reportCount, walk.usages.size());
+    for (std::uint32_t i = 0; i < fields; ++i)
+        if (fieldUsage(walk, i) >> 16 == kButtonPage)
+            return true;
+    return false;
+}
+
+// Calls visit(item, state, walk) at each Input item, with the globals and
+// the locals and collections it comes with.
+template <class Visit>
+void forEachInput(const std::uint8_t* descriptor, std::size_t size, Visit visit) {
     GlobalStack stack;
     GlobalState state;
     ButtonWalk walk;
-    std::optional<std::uint8_t> report; // the report ID the first Input item has
     DescriptorItems items(descriptor, size);
     DescriptorItem item;
     while (items.next(item)) {
         if (item.type == kTypeGlobal && !applyGlobal(item, state, stack))
-            break;
+            return;
         if (item.type == kTypeLocal)
             walk.addLocal(item, state.usagePage);
         if (item.type != kTypeMain)
             continue;
         if (item.tag == kMainCollection) {
             if (walk.collections.size() == kMaxCollectionDepth)
-                break;
+                return;
             walk.collections.push_back({static_cast<std::uint8_t>(item.value),
                                         walk.usages.empty() ? 0 : walk.usages.front()});
         } else if (item.tag == kMainEndCollection && !walk.collections.empty()) {
             walk.collections.pop_back();
-        } else if (item.tag == kMainInput && (!report || *report == state.reportId)) {
-            report = state.reportId;
-            // Fewer usages than fields: the last one stands for the rest.
-            const bool buttons = (item.value & (kMainConstant | kMainVariable)) == kMainVariable &&
-                                 state.reportSize == 1 && !walk.usages.empty();
+        } else if (item.tag == kMainInput) {
+            visit(item, state, walk);
+        }
+        walk.usages.clear();
+        walk.haveMinimum = false;
+    }
+}
+
+} // namespace
+
+std::vector<std::optional<ButtonUsage>> buttonUsages(const std::uint8_t* descriptor,
+                                                     std::size_t size, std::size_t maxBits) {
+    // The buttons may come in a report of their own, after one of axes.
+    std::optional<std::uint8_t> report;
+    forEachInput(
+        descriptor, size,
+        [&](const DescriptorItem& input, const GlobalState& state, const ButtonWalk& walk) {
+            if (!report && carriesButtons(input, state, walk))
+                report = state.reportId;
+        });
+    std::vector<std::optional<ButtonUsage>> bits;
+    if (!report)
+        return bits;
+    forEachInput(
+        descriptor, size,
+        [&](const DescriptorItem& input, const GlobalState& state, const ButtonWalk& walk) {
+            if (state.reportId != *report)
+                return;
+            const bool keys = keyField(input, state, walk);
             for (std::uint32_t i = 0;
                  state.reportSize > 0 && i < state.reportCount && bits.size() < maxBits; ++i) {
-                const std::uint32_t usage =
-                    walk.usages.empty()
-                        ? 0
-                        : walk.usages[std::min<std::size_t>(i, walk.usages.size() - 1)];
+                const std::uint32_t usage = fieldUsage(walk, i);
                 std::optional<ButtonUsage> button;
-                if (buttons && usage >> 16 == kButtonPage)
+                if (keys && usage >> 16 == kButtonPage)
                     button = ButtonUsage{static_cast<std::uint16_t>(usage),
                                          walk.innermost(kCollectionApplication),
                                          walk.innermost(kCollectionPhysical)};
@@ -263,10 +304,7 @@ std::vector<std::optional<ButtonUsage>> buttonUsages(const std::uint8_t* descrip
                 for (std::uint32_t b = 0; b < state.reportSize && bits.size() < maxBits; ++b)
                     bits.push_back(button);
             }
-        }
-        walk.usages.clear();
-        walk.haveMinimum = false;
-    }
+        });
     // Up to the last button: trailing bits of anything else are no button.
     while (!bits.empty() && !bits.back())
         bits.pop_back();

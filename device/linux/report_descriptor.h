@@ -1,7 +1,8 @@
 // What the program needs out of a raw HID report descriptor: the report
 // lengths, counted the way Windows counts them so that the device link sees
-// the same HidCaps on every system, and the buttons of the input report with
-// the collections hid-input decides their key codes by.
+// the same HidCaps on every system, and the buttons of the input report
+// that carries them, with the collections hid-input decides their key codes
+// by.
 #pragma once
 
 #include <cstddef>
@@ -56,9 +57,10 @@ struct ButtonUsage {
     std::uint32_t physical = 0;
 };
 
-// Per data bit of the descriptor's first input report (the one the first
-// Input item belongs to, report ID left out), its Button usage, or nothing
-// for a bit that is no button; up to the report's last bit, at most maxBits.
+// Per data bit of the input report that carries the buttons (the one the
+// first Input item with a Button usage belongs to, report ID left out), its
+// Button usage, or nothing for a bit that is no button; up to the report's
+// last button, at most maxBits. Empty where no input report has a button.
 std::vector<std::optional<ButtonUsage>> buttonUsages(const std::uint8_t* descriptor,
                                                      std::size_t size, std::size_t maxBits);
 

@@ -50,6 +50,8 @@ TEST(GameSight, SaysWhatGamesSeeAndMarksTheButtonsTheyDoNot) {
         {"nothing told", GameView{}, "", 0},
         {"no input device", noInput, "No game sees this board: the system made no joystick of it.",
          128},
+        // A board whose report shows no button keeps its lamps, none seen.
+        {"no button found", linuxView(0, {}), "Games see none of the board's 128 buttons.", 128},
         {"cut at 80", linuxView(128, {{1, 80}}), cut, 48},
         {"a board of 32", linuxView(32, {{1, 32}}), "Games see all 32 buttons.", 96},
         {"gaps", linuxView(128, {{1, 16}, {33, 80}}),

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -134,6 +135,40 @@ TEST(ReportDescriptor, NeverReadsPastGivenSize) {
     const ReportLengths got = reportLengthsFromDescriptor(descriptor.data(), visible);
     EXPECT_EQ(got.input, 5);
     EXPECT_EQ(reportLengthsFromDescriptor(nullptr, 100).input, 0);
+}
+
+// hid-input gives keys to the buttons of whichever report carries them: a
+// joystick may send its axes in one report and its buttons in another.
+TEST(ButtonUsages, AreThoseOfTheReportThatCarriesThem) {
+    const Bytes buttons = Bytes{0x05, 0x09, 0x19, 0x01, 0x29, 0x80, 0x15, 0x00, 0x25, 0x01} +
+                          size8(1) + count8(128) + kInput;
+    const Bytes axes = Bytes{0x05, 0x01, 0x09, 0x30, 0x09, 0x31} + size8(8) + count8(2) + kInput;
+    struct Row {
+        const char* name;
+        Bytes descriptor;
+        std::size_t bits;
+        std::size_t firstButton; // the bit of Button 1
+    };
+    const Row rows[] = {
+        {"one report", kKestroLike, 128, 0},
+        {"axes in report 1, buttons in report 2", id(1) + axes + id(2) + buttons, 128, 0},
+        {"buttons in report 2, axes in report 1 after them", id(2) + buttons + id(1) + axes, 128,
+         0},
+        {"axes before the buttons in one report", axes + buttons, 144, 16},
+        {"no button", id(1) + axes, 0, 0},
+    };
+    for (const Row& row : rows) {
+        const auto usages = buttonUsages(row.descriptor.data(), row.descriptor.size(), 256);
+        ASSERT_EQ(usages.size(), row.bits) << row.name;
+        if (row.bits == 0)
+            continue;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(usages.begin(), usages.end(), std::nullopt)),
+                  row.firstButton)
+            << row.name;
+        ASSERT_TRUE(usages[row.firstButton] && usages.back()) << row.name;
+        EXPECT_EQ(usages[row.firstButton]->button, 1) << row.name;
+        EXPECT_EQ(usages.back()->button, 128) << row.name;
+    }
 }
 
 } // namespace
