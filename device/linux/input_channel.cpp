@@ -28,8 +28,9 @@ constexpr int kMaxReadsPerDrain = 512;
 constexpr std::uint32_t kReportsPerCall = 64;
 } // namespace
 
-InputChannel::InputChannel(int fd, std::uint32_t slot, bool numbered, bool drainInBackground)
-    : fd_(fd), numbered_(numbered), ring_(slot),
+InputChannel::InputChannel(int fd, std::uint32_t slot, bool numbered, bool drainInBackground,
+                           ReportTime (*clock)())
+    : fd_(fd), numbered_(numbered), clock_(clock), ring_(slot),
       // Unnumbered reports come without the ID byte the ring keeps for them.
       reportLength_(numbered ? ring_.slot() : std::max<std::uint32_t>(ring_.slot() - 1, 1)),
       previous_(ring_.slot(), 0) {
@@ -134,7 +135,7 @@ InputChannel::Batch InputChannel::readBatch(int wanted) {
                       : ::read(fd_, scratch_.data(), reportLength_);
     } while (n < 0 && errno == EINTR);
     // What the read handed over had arrived by the time it returned.
-    lookTime_ = ReportClock::now();
+    lookTime_ = clock_();
     if (n < 0 && errno == EINVAL && vectored_) {
         // A kernel that reads no vectors from the node: one report a call.
         vectored_ = false;
@@ -188,8 +189,7 @@ bool InputChannel::armHoldTimer() {
     expiry.it_value.tv_sec = static_cast<time_t>(at.count() / 1000000000);
     expiry.it_value.tv_nsec = static_cast<long>(at.count() % 1000000000);
     // The steady clock is the monotonic one the timer counts in.
-    return due > ReportClock::now() &&
-           ::timerfd_settime(timer_, TFD_TIMER_ABSTIME, &expiry, nullptr) == 0;
+    return due > clock_() && ::timerfd_settime(timer_, TFD_TIMER_ABSTIME, &expiry, nullptr) == 0;
 }
 
 bool InputChannel::holdNode() {
@@ -228,14 +228,29 @@ InputChannel::Work InputChannel::waitForWork() {
         std::lock_guard lock(mutex_);
         // Unless a read's look pushed the spell back meanwhile, what the
         // spell left in the kernel's queue is taken at once.
-        if (hold_ && heldFrom_ + *hold_ > ReportClock::now())
-            return Work::Again;
-        hold_.reset();
-        return Work::Look;
+        return spellOver() ? Work::Look : Work::Again;
     }
     if ((fds[1].revents & POLLNVAL) != 0)
         return Work::Stop;
     return (fds[1].revents & (POLLERR | POLLHUP)) != 0 ? Work::LastLook : Work::Look;
+}
+
+bool InputChannel::spellOver() {
+    if (hold_ && heldFrom_ + *hold_ > clock_())
+        return false;
+    hold_.reset();
+    return true;
+}
+
+std::optional<ReportTime> InputChannel::heldUntil() {
+    std::lock_guard lock(mutex_);
+    return hold_ ? std::optional(heldFrom_ + *hold_) : std::nullopt;
+}
+
+void InputChannel::lookAsThread() {
+    std::lock_guard lock(mutex_);
+    if (spellOver())
+        look(true);
 }
 
 void InputChannel::run() {

@@ -27,8 +27,9 @@ public:
     // fd stays the caller's, and must stay open until the channel is gone.
     // slot is the input report length, ID byte included; numbered says
     // whether hidraw hands the ID over. Without drainInBackground the node
-    // is drained only when read.
-    InputChannel(int fd, std::uint32_t slot, bool numbered, bool drainInBackground);
+    // is drained only when read. clock tells when a read returned.
+    InputChannel(int fd, std::uint32_t slot, bool numbered, bool drainInBackground,
+                 ReportTime (*clock)() = ReportClock::now);
     // Stops and joins the thread; nothing of the channel outlives it.
     ~InputChannel();
     InputChannel(const InputChannel&) = delete;
@@ -38,6 +39,13 @@ public:
     // with their arrival times. Once the node has failed (the board is gone),
     // what was read before the failure comes first, then every read fails.
     ReadResult read(std::uint8_t* buffer, std::uint32_t length, std::vector<ReportTime>* arrivals);
+
+    // The thread's part, for a test that plays it on a simulated clock (the
+    // channel made without drainInBackground): when the held spell ends
+    // (nothing: the node is watched), and the thread's look, as at a report
+    // or at the end of the spell.
+    std::optional<ReportTime> heldUntil();
+    void lookAsThread();
 
 private:
     // Moves the reports the kernel holds into the ring, at most a bounded
@@ -60,6 +68,9 @@ private:
         Stop,     // the channel stops, or the wait failed
     };
     Work waitForWork();
+    // Whether the held spell is over, or there is none; then the node is
+    // watched again. Under mutex_.
+    bool spellOver();
     // Sets the timer for the held spell the last look asked for; false
     // when the node is to be watched. Under mutex_.
     bool holdNode();
@@ -72,6 +83,7 @@ private:
 
     const int fd_;
     const bool numbered_;
+    ReportTime (*const clock_)();
     std::mutex mutex_;
     ReportRing ring_;
     // What one read of the node gives for one report.

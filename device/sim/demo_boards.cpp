@@ -4,6 +4,7 @@
 #include "windows/joystick_name.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace kestro::sim {
@@ -14,6 +15,8 @@ constexpr std::size_t kReportLength = 17;
 // A board that is not the open one is not read: its reports would pile up
 // without end.
 constexpr std::size_t kMaxQueued = 8;
+// A board that plays a timeline is the open one, and may stream at 1 kHz.
+constexpr std::size_t kMaxTimelineQueued = 1024;
 // Versions from 1.3 admit every setting and the self test.
 constexpr std::uint16_t kNewestVersion = 0x0103;
 constexpr std::uint16_t kOlderVersion = 0x0101;
@@ -135,6 +138,13 @@ DemoBoards::DemoBoards(SimPlatform& sim) : sim_(sim), origin_(sim.now()) {
         sim_.queueInputReport(ids_[i], plays_[i].report, origin_);
         makeEdges(i);
     }
+    if (const char* seed = std::getenv(kDemoTimelineVariable); seed && *seed)
+        playTimeline(std::strtoull(seed, nullptr, 10));
+}
+
+void DemoBoards::playTimeline(std::uint64_t seed) {
+    timeline_ = makeTimeline(seed);
+    timelineReports_ = timeline_->reports();
 }
 
 int DemoBoards::pulseMs(std::size_t i) const {
@@ -158,8 +168,9 @@ void DemoBoards::makeEdges(std::size_t i) {
     });
 }
 
-void DemoBoards::queue(std::size_t i, const std::vector<std::uint8_t>& report, long long atMs) {
-    if (sim_.plugged(ids_[i]) && sim_.board(ids_[i]).inputReports.size() < kMaxQueued)
+void DemoBoards::queue(std::size_t i, const std::vector<std::uint8_t>& report, long long atMs,
+                       std::size_t most) {
+    if (sim_.plugged(ids_[i]) && sim_.board(ids_[i]).inputReports.size() < most)
         sim_.queueInputReport(ids_[i], report, origin_ + std::chrono::milliseconds(atMs));
 }
 
@@ -185,7 +196,7 @@ void DemoBoards::play(std::size_t i, std::chrono::milliseconds elapsed) {
                 const auto bit = static_cast<std::uint8_t>(1u << (e.button % 8));
                 byte = static_cast<std::uint8_t>(e.down ? byte | bit : byte & ~bit);
             }
-            queue(i, p.report, start + at);
+            queue(i, p.report, start + at, kMaxQueued);
         }
         if (elapsed.count() < start + kDemoScriptCycle.count())
             return;
@@ -203,7 +214,10 @@ void DemoBoards::advanceTo(std::chrono::milliseconds elapsed) {
     for (std::size_t i = 0; i < ids_.size(); ++i) {
         if (everyLamp_ && !demoBoards()[i].comesAndGoes)
             continue;
-        play(i, elapsed);
+        if (timeline_ && !demoBoards()[i].comesAndGoes)
+            playTimeline(i, elapsed);
+        else
+            play(i, elapsed);
     }
     const long long step = elapsed / this->step();
     if (!everyLamp_ || step == step_)
@@ -211,7 +225,28 @@ void DemoBoards::advanceTo(std::chrono::milliseconds elapsed) {
     step_ = step;
     for (std::size_t i = 0; i < ids_.size(); ++i)
         if (!demoBoards()[i].comesAndGoes)
-            queue(i, everyLamp(static_cast<int>(step % kButtons)), elapsed.count());
+            queue(i, everyLamp(static_cast<int>(step % kButtons)), elapsed.count(), kMaxQueued);
+}
+
+void DemoBoards::playTimeline(std::size_t i, std::chrono::milliseconds elapsed) {
+    const Micros now = std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
+    for (;;) {
+        const Micros start = timelineRound_ * timeline_->length;
+        for (; timelineNext_ < timelineReports_.size() &&
+               start + timelineReports_[timelineNext_].at <= now;
+             ++timelineNext_) {
+            const SentReport& sent = timelineReports_[timelineNext_];
+            queue(i, reportBytes(sent.buttons), (start + sent.at) / 1000, kMaxTimelineQueued);
+        }
+        const bool away = std::any_of(timeline_->away.begin(), timeline_->away.end(),
+                                      [&](const TimelineSpan& a) { return a.holds(now - start); });
+        if (sim_.plugged(ids_[i]) == away)
+            setPlugged(i, !away);
+        if (now < start + timeline_->length)
+            return;
+        ++timelineRound_;
+        timelineNext_ = 0;
+    }
 }
 
 std::chrono::milliseconds DemoBoards::step() const {

@@ -3,11 +3,13 @@
 // and the schedule that plays them on a simulated HID stack as time passes.
 #pragma once
 
+#include "sim/board_timeline.h"
 #include "sim/sim_platform.h"
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ inline constexpr std::chrono::milliseconds kDemoStep{120};
 inline constexpr std::chrono::milliseconds kDemoPlugCycle{60000};
 inline constexpr std::chrono::milliseconds kDemoAway{5000};
 inline constexpr std::chrono::milliseconds kDemoScriptCycle{60000};
+// Set to a number, the board that stays plays the board timeline of that
+// seed rather than its panel.
+inline constexpr const char* kDemoTimelineVariable = "KESTRO_DEMO_TIMELINE";
 
 class DemoBoards {
 public:
@@ -63,6 +68,10 @@ public:
     // The board that stays lights every lamp and puts them all out again at
     // the poll's pace: the most a screen reader can be asked to keep up with.
     void flipEveryLamp() { everyLamp_ = true; }
+    // The board that stays plays the board timeline of `seed`, over and
+    // over, instead of its panel: its stream or reports on change, pauses,
+    // bursts and replugs.
+    void playTimeline(std::uint64_t seed);
     std::chrono::milliseconds step() const;
 
 private:
@@ -85,7 +94,9 @@ private:
     void play(std::size_t board, std::chrono::milliseconds elapsed);
     void makeEdges(std::size_t board);
     int pulseMs(std::size_t board) const;
-    void queue(std::size_t board, const std::vector<std::uint8_t>& report, long long atMs);
+    void queue(std::size_t board, const std::vector<std::uint8_t>& report, long long atMs,
+               std::size_t most);
+    void playTimeline(std::size_t board, std::chrono::milliseconds elapsed);
 
     SimPlatform& sim_;
     ReportTime origin_;
@@ -94,6 +105,11 @@ private:
     std::array<Play, 2> plays_{};
     long long step_ = 0;
     bool everyLamp_ = false;
+    // The timeline played, what it sends, and where it is.
+    std::optional<BoardTimeline> timeline_;
+    std::vector<SentReport> timelineReports_;
+    std::size_t timelineNext_ = 0;
+    long long timelineRound_ = 0;
 };
 
 } // namespace kestro::sim

@@ -11,8 +11,8 @@
 namespace kestro::windows_hid {
 
 ReadChannel::ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground,
-                         std::uint32_t driverQueue)
-    : port_(port), reportLength_(std::max<std::uint32_t>(reportLength, 1)),
+                         std::uint32_t driverQueue, ReportTime (*clock)())
+    : port_(port), clock_(clock), reportLength_(std::max<std::uint32_t>(reportLength, 1)),
       driverQueue_(std::max<std::uint32_t>(driverQueue, 1)), slot_(reportLength_),
       ring_(reportLength_), previous_(reportLength_, 0) {
     if (!inBackground)
@@ -61,7 +61,7 @@ void ReadChannel::keep(std::uint32_t bytes) {
         ++runUnchanged_;
     else
         std::copy(slot, slot + reportLength_, previous_.begin());
-    runNewest_ = ReportClock::now();
+    runNewest_ = clock_();
     ring_.commit(runNewest_);
     if (++run_ >= driverQueue_)
         endRun();

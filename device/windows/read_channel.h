@@ -72,8 +72,10 @@ public:
 
     // inBackground: the channel's own thread reads, as long as it could be
     // started. driverQueue: how many reports the driver keeps for the handle.
+    // clock tells when a read completed.
     ReadChannel(ReadPort& port, std::uint32_t reportLength, bool inBackground = false,
-                std::uint32_t driverQueue = kMaxReadsPerCall);
+                std::uint32_t driverQueue = kMaxReadsPerCall,
+                ReportTime (*clock)() = ReportClock::now);
     ~ReadChannel();
     ReadChannel(const ReadChannel&) = delete;
     ReadChannel& operator=(const ReadChannel&) = delete;
@@ -101,6 +103,7 @@ private:
     void run();
 
     ReadPort& port_;
+    ReportTime (*const clock_)();
     const std::uint32_t reportLength_;
     const std::uint32_t driverQueue_;
     // Where the driver writes; allocated once, so its address never moves
