@@ -1,6 +1,7 @@
 // frmMain as the configuration code and the device link see it, and what
 // its status line says.
 #include "accessible_names.h"
+#include "board_help_panel.h"
 #include "fitted_label.h"
 #include "frm_main.h"
 #include "games_line.h"
@@ -238,7 +239,11 @@ QString frmMain::statusText() const {
 }
 
 QString frmMain::permissionHint() const {
-    return session_.status.state() == StatusState::AccessRefused ? statusText() : QString();
+    return session_.status.state() == StatusState::AccessRefused ? boardHelp() : QString();
+}
+
+QString frmMain::boardHelp() const {
+    return boardHelp_->isVisibleTo(client_) ? boardHelp_->help() : QString();
 }
 
 } // namespace kestro
