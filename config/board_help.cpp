@@ -13,7 +13,7 @@ namespace {
 #ifdef _WIN32
 constexpr bool kUpperCaseIds = true; // as Device Manager prints them
 UserText sentence() {
-    return KESTRO_TEXT("Status",
+    return KESTRO_TEXT("Board help",
                        "No Kestro board found: plug one in. Device Manager shows a Kestro board "
                        "with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware "
                        "IDs; if none shows, try another cable or port. To look around without a "
@@ -22,10 +22,11 @@ UserText sentence() {
 #else
 constexpr bool kUpperCaseIds = false; // as lsusb prints them
 UserText sentence() {
-    return KESTRO_TEXT("Status", "No Kestro board found: plug one in. lsusb shows a Kestro board "
-                                 "as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try "
-                                 "another cable or port. To look around without a board, run "
-                                 "kestro-demo.");
+    return KESTRO_TEXT("Board help",
+                       "No Kestro board found: plug one in. lsusb shows a Kestro board "
+                       "as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try "
+                       "another cable or port. To look around without a board, run "
+                       "kestro-demo.");
 }
 #endif
 

@@ -144,7 +144,7 @@ UserText StatusModel::stateText() const {
     case StatusState::Looking:
         return KESTRO_TEXT("Status", "Looking for a Kestro board...");
     case StatusState::NoBoard:
-        return noBoardHelp();
+        return KESTRO_TEXT("Status", "No Kestro board found: plug one in.");
     case StatusState::BoardLost:
         return KESTRO_TEXT("Status", "Board %1 stopped answering: looking for a board...")
             .arg(latin1ToUtf8(missing_));
@@ -152,7 +152,8 @@ UserText StatusModel::stateText() const {
         return KESTRO_TEXT("Status", "Board %1 could not be opened: looking for a board...")
             .arg(latin1ToUtf8(missing_));
     case StatusState::AccessRefused:
-        return hint_;
+        return KESTRO_TEXT("Status",
+                           "A Kestro board is plugged in, but the system refused access to it.");
     case StatusState::BoardOpen:
     case StatusState::SettingsUnanswered:
         break;
@@ -177,6 +178,14 @@ std::array<UserText, 4> StatusModel::pieces() const {
                 ? KESTRO_TEXT_N("Status", "%n boards attached.", "%n board attached.").n(attached_)
                 : UserText{},
             sentences(news_), refusedText(refused_)};
+}
+
+UserText StatusModel::help() const {
+    if (state_ == StatusState::NoBoard)
+        return noBoardHelp();
+    if (state_ == StatusState::AccessRefused)
+        return hint_;
+    return {};
 }
 
 UserText StatusModel::line() const {

@@ -74,6 +74,10 @@ public:
     // board refused; empty where the line has none. A screen reader is told
     // the pieces that change.
     std::array<UserText, 4> pieces() const;
+    // What the user can do while no board can be opened: where the system
+    // shows a board, and the fix for a refused one. Too long for the line,
+    // which keeps to the news; empty while a board is open or being sought.
+    UserText help() const;
 
     std::function<void()> onChange;
 

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Board help</name>
+    <message>
+        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Keine Kestro-Platine gefunden: bitte eine anstecken. Der Geräte-Manager zeigt Kestro-Platinen mit VID_%1 und PID_%2 bis PID_%3 oder PID_%4 bis PID_%5 unter ihren Hardware-IDs; erscheint keine, ein anderes Kabel oder einen anderen Port probieren. Zum Umsehen ohne Platine kestro-demo starten.</translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Keine Kestro-Platine gefunden: bitte eine anstecken. lsusb zeigt Kestro-Platinen als ID %1:%2 bis %1:%3 oder %1:%4 bis %1:%5; erscheint keine, ein anderes Kabel oder einen anderen Port probieren. Zum Umsehen ohne Platine kestro-demo starten.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonTest</name>
     <message>
         <source>held when the test began</source>
@@ -699,14 +710,6 @@ Siehe &apos;%1 --help&apos;.
 <context>
     <name>Status</name>
     <message>
-        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Keine Kestro-Platine gefunden: bitte eine anstecken. Der Geräte-Manager zeigt Kestro-Platinen mit VID_%1 und PID_%2 bis PID_%3 oder PID_%4 bis PID_%5 unter ihren Hardware-IDs; erscheint keine, ein anderes Kabel oder einen anderen Port probieren. Zum Umsehen ohne Platine kestro-demo starten.</translation>
-    </message>
-    <message>
-        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Keine Kestro-Platine gefunden: bitte eine anstecken. lsusb zeigt Kestro-Platinen als ID %1:%2 bis %1:%3 oder %1:%4 bis %1:%5; erscheint keine, ein anderes Kabel oder einen anderen Port probieren. Zum Umsehen ohne Platine kestro-demo starten.</translation>
-    </message>
-    <message>
         <source>%1 did not answer the self diagnostic.</source>
         <translation>%1 hat auf den Selbsttest nicht geantwortet.</translation>
     </message>
@@ -801,6 +804,14 @@ Siehe &apos;%1 --help&apos;.
             <numerusform>%n Platine angeschlossen.</numerusform>
             <numerusform>%n Platinen angeschlossen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in.</source>
+        <translation>Keine Kestro-Platine gefunden: bitte eine anstecken.</translation>
+    </message>
+    <message>
+        <source>A Kestro board is plugged in, but the system refused access to it.</source>
+        <translation>Eine Kestro-Platine ist angesteckt, aber das System verweigert den Zugriff darauf.</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1073,8 @@ Siehe &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Windows buttons</source>
-        <translation>Windows-Tasten</translation>
+        <extracomment>The board&apos;s buttons as Windows numbers them for games; not the Windows key of a keyboard.</extracomment>
+        <translation>Tasten, wie Windows sie sieht</translation>
     </message>
     <message>
         <source>Encoder %1 mode, buttons %2</source>
@@ -1107,6 +1119,11 @@ Siehe &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Selbsttest: %1</translation>
+    </message>
+    <message>
+        <source>Joystick buttons</source>
+        <extracomment>The board&apos;s buttons as the system numbers them for games.</extracomment>
+        <translation>Joystick-Tasten</translation>
     </message>
 </context>
 </TS>

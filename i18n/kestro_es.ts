@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Board help</name>
+    <message>
+        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>No se encontró ninguna placa Kestro: conecta una. El Administrador de dispositivos muestra una placa Kestro con VID_%1 y PID_%2 a PID_%3 o PID_%4 a PID_%5 entre sus Id. de hardware; si no aparece, prueba con otro cable u otro puerto. Para echar un vistazo sin placa, ejecuta kestro-demo.</translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>No se encontró ninguna placa Kestro: conecta una. lsusb muestra una placa Kestro con ID %1:%2 a %1:%3 o %1:%4 a %1:%5; si no aparece, prueba con otro cable u otro puerto. Para echar un vistazo sin placa, ejecuta kestro-demo.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonTest</name>
     <message>
         <source>held when the test began</source>
@@ -699,14 +710,6 @@ Prueba «%1 --help».
 <context>
     <name>Status</name>
     <message>
-        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>No se encontró ninguna placa Kestro: conecta una. El Administrador de dispositivos muestra una placa Kestro con VID_%1 y PID_%2 a PID_%3 o PID_%4 a PID_%5 entre sus Id. de hardware; si no aparece, prueba con otro cable u otro puerto. Para echar un vistazo sin placa, ejecuta kestro-demo.</translation>
-    </message>
-    <message>
-        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>No se encontró ninguna placa Kestro: conecta una. lsusb muestra una placa Kestro con ID %1:%2 a %1:%3 o %1:%4 a %1:%5; si no aparece, prueba con otro cable u otro puerto. Para echar un vistazo sin placa, ejecuta kestro-demo.</translation>
-    </message>
-    <message>
         <source>%1 did not answer the self diagnostic.</source>
         <translation>%1 no respondió al autodiagnóstico.</translation>
     </message>
@@ -801,6 +804,14 @@ Prueba «%1 --help».
             <numerusform>%n placa conectada.</numerusform>
             <numerusform>%n placas conectadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in.</source>
+        <translation>No se encontró ninguna placa Kestro: conecta una.</translation>
+    </message>
+    <message>
+        <source>A Kestro board is plugged in, but the system refused access to it.</source>
+        <translation>Hay una placa Kestro conectada, pero el sistema deniega el acceso a ella.</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1073,8 @@ Prueba «%1 --help».
     </message>
     <message>
         <source>Windows buttons</source>
-        <translation>Botones de Windows</translation>
+        <extracomment>The board&apos;s buttons as Windows numbers them for games; not the Windows key of a keyboard.</extracomment>
+        <translation>Botones según Windows</translation>
     </message>
     <message>
         <source>Encoder %1 mode, buttons %2</source>
@@ -1107,6 +1119,11 @@ Prueba «%1 --help».
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>Joystick buttons</source>
+        <extracomment>The board&apos;s buttons as the system numbers them for games.</extracomment>
+        <translation>Botones del joystick</translation>
     </message>
 </context>
 </TS>

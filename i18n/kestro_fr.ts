@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Board help</name>
+    <message>
+        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Aucune carte Kestro trouvée&#xa0;: branchez-en une. Le Gestionnaire de périphériques montre une carte Kestro avec VID_%1 et PID_%2 à PID_%3 ou PID_%4 à PID_%5 parmi ses identifiants matériels&#xa0;; si rien n&apos;apparaît, essayez un autre câble ou un autre port. Pour explorer sans carte, lancez kestro-demo.</translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Aucune carte Kestro trouvée&#xa0;: branchez-en une. lsusb montre une carte Kestro avec l&apos;ID %1:%2 à %1:%3 ou %1:%4 à %1:%5&#xa0;; si rien n&apos;apparaît, essayez un autre câble ou un autre port. Pour explorer sans carte, lancez kestro-demo.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonTest</name>
     <message>
         <source>held when the test began</source>
@@ -699,14 +710,6 @@ Essayez «&#xa0;%1 --help&#xa0;».
 <context>
     <name>Status</name>
     <message>
-        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Aucune carte Kestro trouvée&#xa0;: branchez-en une. Le Gestionnaire de périphériques montre une carte Kestro avec VID_%1 et PID_%2 à PID_%3 ou PID_%4 à PID_%5 parmi ses identifiants matériels&#xa0;; si rien n&apos;apparaît, essayez un autre câble ou un autre port. Pour explorer sans carte, lancez kestro-demo.</translation>
-    </message>
-    <message>
-        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Aucune carte Kestro trouvée&#xa0;: branchez-en une. lsusb montre une carte Kestro avec l&apos;ID %1:%2 à %1:%3 ou %1:%4 à %1:%5&#xa0;; si rien n&apos;apparaît, essayez un autre câble ou un autre port. Pour explorer sans carte, lancez kestro-demo.</translation>
-    </message>
-    <message>
         <source>%1 did not answer the self diagnostic.</source>
         <translation>%1 n&apos;a pas répondu à l&apos;autodiagnostic.</translation>
     </message>
@@ -801,6 +804,14 @@ Essayez «&#xa0;%1 --help&#xa0;».
             <numerusform>%n carte branchée.</numerusform>
             <numerusform>%n cartes branchées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in.</source>
+        <translation>Aucune carte Kestro trouvée&#xa0;: branchez-en une.</translation>
+    </message>
+    <message>
+        <source>A Kestro board is plugged in, but the system refused access to it.</source>
+        <translation>Une carte Kestro est branchée, mais le système en refuse l&apos;accès.</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1073,8 @@ Essayez «&#xa0;%1 --help&#xa0;».
     </message>
     <message>
         <source>Windows buttons</source>
-        <translation>Boutons Windows</translation>
+        <extracomment>The board&apos;s buttons as Windows numbers them for games; not the Windows key of a keyboard.</extracomment>
+        <translation>Boutons vus par Windows</translation>
     </message>
     <message>
         <source>Encoder %1 mode, buttons %2</source>
@@ -1107,6 +1119,11 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnostic&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Joystick buttons</source>
+        <extracomment>The board&apos;s buttons as the system numbers them for games.</extracomment>
+        <translation>Boutons du joystick</translation>
     </message>
 </context>
 </TS>

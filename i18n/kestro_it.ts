@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Board help</name>
+    <message>
+        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Nessuna scheda Kestro trovata: collegane una. Gestione dispositivi mostra le schede Kestro con VID_%1 e da PID_%2 a PID_%3 o da PID_%4 a PID_%5 tra gli ID hardware; se non compare nulla, prova un altro cavo o un&apos;altra porta. Per dare un&apos;occhiata senza scheda, avvia kestro-demo.</translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Nessuna scheda Kestro trovata: collegane una. lsusb mostra le schede Kestro come ID da %1:%2 a %1:%3 o da %1:%4 a %1:%5; se non compare nulla, prova un altro cavo o un&apos;altra porta. Per dare un&apos;occhiata senza scheda, avvia kestro-demo.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonTest</name>
     <message>
         <source>held when the test began</source>
@@ -699,14 +710,6 @@ Prova &apos;%1 --help&apos;.
 <context>
     <name>Status</name>
     <message>
-        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Nessuna scheda Kestro trovata: collegane una. Gestione dispositivi mostra le schede Kestro con VID_%1 e da PID_%2 a PID_%3 o da PID_%4 a PID_%5 tra gli ID hardware; se non compare nulla, prova un altro cavo o un&apos;altra porta. Per dare un&apos;occhiata senza scheda, avvia kestro-demo.</translation>
-    </message>
-    <message>
-        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Nessuna scheda Kestro trovata: collegane una. lsusb mostra le schede Kestro come ID da %1:%2 a %1:%3 o da %1:%4 a %1:%5; se non compare nulla, prova un altro cavo o un&apos;altra porta. Per dare un&apos;occhiata senza scheda, avvia kestro-demo.</translation>
-    </message>
-    <message>
         <source>%1 did not answer the self diagnostic.</source>
         <translation>%1 non ha risposto all&apos;autodiagnosi.</translation>
     </message>
@@ -801,6 +804,14 @@ Prova &apos;%1 --help&apos;.
             <numerusform>%n scheda collegata.</numerusform>
             <numerusform>%n schede collegate.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in.</source>
+        <translation>Nessuna scheda Kestro trovata: collegane una.</translation>
+    </message>
+    <message>
+        <source>A Kestro board is plugged in, but the system refused access to it.</source>
+        <translation>Una scheda Kestro è collegata, ma il sistema ne nega l&apos;accesso.</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1073,8 @@ Prova &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Windows buttons</source>
-        <translation>Pulsanti Windows</translation>
+        <extracomment>The board&apos;s buttons as Windows numbers them for games; not the Windows key of a keyboard.</extracomment>
+        <translation>Pulsanti visti da Windows</translation>
     </message>
     <message>
         <source>Encoder %1 mode, buttons %2</source>
@@ -1107,6 +1119,11 @@ Prova &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnosi: %1</translation>
+    </message>
+    <message>
+        <source>Joystick buttons</source>
+        <extracomment>The board&apos;s buttons as the system numbers them for games.</extracomment>
+        <translation>Pulsanti del joystick</translation>
     </message>
 </context>
 </TS>

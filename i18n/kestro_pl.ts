@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Board help</name>
+    <message>
+        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Nie znaleziono płytki Kestro: podłącz ją. Menedżer urządzeń pokazuje płytkę Kestro z identyfikatorami sprzętu VID_%1 i PID_%2–PID_%3 lub PID_%4–PID_%5; jeśli żadnej nie widać, spróbuj innego kabla lub portu. Aby rozejrzeć się bez płytki, uruchom kestro-demo.</translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Nie znaleziono płytki Kestro: podłącz ją. lsusb pokazuje płytkę Kestro jako ID od %1:%2 do %1:%3 lub od %1:%4 do %1:%5; jeśli żadnej nie widać, spróbuj innego kabla lub portu. Aby rozejrzeć się bez płytki, uruchom kestro-demo.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonTest</name>
     <message>
         <source>held when the test began</source>
@@ -720,14 +731,6 @@ Spróbuj &apos;%1 --help&apos;.
 <context>
     <name>Status</name>
     <message>
-        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Nie znaleziono płytki Kestro: podłącz ją. Menedżer urządzeń pokazuje płytkę Kestro z identyfikatorami sprzętu VID_%1 i PID_%2–PID_%3 lub PID_%4–PID_%5; jeśli żadnej nie widać, spróbuj innego kabla lub portu. Aby rozejrzeć się bez płytki, uruchom kestro-demo.</translation>
-    </message>
-    <message>
-        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Nie znaleziono płytki Kestro: podłącz ją. lsusb pokazuje płytkę Kestro jako ID od %1:%2 do %1:%3 lub od %1:%4 do %1:%5; jeśli żadnej nie widać, spróbuj innego kabla lub portu. Aby rozejrzeć się bez płytki, uruchom kestro-demo.</translation>
-    </message>
-    <message>
         <source>%1 did not answer the self diagnostic.</source>
         <translation>Płytka %1 nie odpowiedziała na autodiagnostykę.</translation>
     </message>
@@ -823,6 +826,14 @@ Spróbuj &apos;%1 --help&apos;.
             <numerusform>Podłączone %n płytki.</numerusform>
             <numerusform>Podłączonych %n płytek.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in.</source>
+        <translation>Nie znaleziono płytki Kestro: podłącz ją.</translation>
+    </message>
+    <message>
+        <source>A Kestro board is plugged in, but the system refused access to it.</source>
+        <translation>Płytka Kestro jest podłączona, ale system odmawia do niej dostępu.</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1097,8 @@ Spróbuj &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Windows buttons</source>
-        <translation>Przyciski Windows</translation>
+        <extracomment>The board&apos;s buttons as Windows numbers them for games; not the Windows key of a keyboard.</extracomment>
+        <translation>Przyciski widziane przez Windows</translation>
     </message>
     <message>
         <source>Encoder %1 mode, buttons %2</source>
@@ -1131,6 +1143,11 @@ Spróbuj &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnostyka: %1</translation>
+    </message>
+    <message>
+        <source>Joystick buttons</source>
+        <extracomment>The board&apos;s buttons as the system numbers them for games.</extracomment>
+        <translation>Przyciski joysticka</translation>
     </message>
 </context>
 </TS>

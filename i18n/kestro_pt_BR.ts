@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Board help</name>
+    <message>
+        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Nenhuma placa Kestro encontrada: conecte uma. O Gerenciador de Dispositivos mostra uma placa Kestro com VID_%1 e PID_%2 a PID_%3 ou PID_%4 a PID_%5 entre os IDs de hardware; se nenhuma aparecer, tente outro cabo ou porta. Para explorar sem placa, rode o kestro-demo.</translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Nenhuma placa Kestro encontrada: conecte uma. O lsusb mostra uma placa Kestro como ID %1:%2 a %1:%3 ou %1:%4 a %1:%5; se nenhuma aparecer, tente outro cabo ou porta. Para explorar sem placa, rode o kestro-demo.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonTest</name>
     <message>
         <source>held when the test began</source>
@@ -699,14 +710,6 @@ Tente &apos;%1 --help&apos;.
 <context>
     <name>Status</name>
     <message>
-        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Nenhuma placa Kestro encontrada: conecte uma. O Gerenciador de Dispositivos mostra uma placa Kestro com VID_%1 e PID_%2 a PID_%3 ou PID_%4 a PID_%5 entre os IDs de hardware; se nenhuma aparecer, tente outro cabo ou porta. Para explorar sem placa, rode o kestro-demo.</translation>
-    </message>
-    <message>
-        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Nenhuma placa Kestro encontrada: conecte uma. O lsusb mostra uma placa Kestro como ID %1:%2 a %1:%3 ou %1:%4 a %1:%5; se nenhuma aparecer, tente outro cabo ou porta. Para explorar sem placa, rode o kestro-demo.</translation>
-    </message>
-    <message>
         <source>%1 did not answer the self diagnostic.</source>
         <translation>%1 não respondeu ao autodiagnóstico.</translation>
     </message>
@@ -801,6 +804,14 @@ Tente &apos;%1 --help&apos;.
             <numerusform>%n placa conectada.</numerusform>
             <numerusform>%n placas conectadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in.</source>
+        <translation>Nenhuma placa Kestro encontrada: conecte uma.</translation>
+    </message>
+    <message>
+        <source>A Kestro board is plugged in, but the system refused access to it.</source>
+        <translation>Uma placa Kestro está conectada, mas o sistema negou o acesso a ela.</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1073,8 @@ Tente &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Windows buttons</source>
-        <translation>Botões do Windows</translation>
+        <extracomment>The board&apos;s buttons as Windows numbers them for games; not the Windows key of a keyboard.</extracomment>
+        <translation>Botões vistos pelo Windows</translation>
     </message>
     <message>
         <source>Encoder %1 mode, buttons %2</source>
@@ -1107,6 +1119,11 @@ Tente &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>Joystick buttons</source>
+        <extracomment>The board&apos;s buttons as the system numbers them for games.</extracomment>
+        <translation>Botões do joystick</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Board help</name>
+    <message>
+        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Плата Kestro не найдена: подключите её. В диспетчере устройств у платы Kestro среди ИД оборудования есть VID_%1 и PID_%2–PID_%3 или PID_%4–PID_%5; если такой платы нет, попробуйте другой кабель или порт. Чтобы осмотреться без платы, запустите kestro-demo.</translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>Плата Kestro не найдена: подключите её. lsusb показывает плату Kestro как ID от %1:%2 до %1:%3 или от %1:%4 до %1:%5; если такой нет, попробуйте другой кабель или порт. Чтобы осмотреться без платы, запустите kestro-demo.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonTest</name>
     <message>
         <source>held when the test began</source>
@@ -720,14 +731,6 @@ Try &apos;%1 --help&apos;.
 <context>
     <name>Status</name>
     <message>
-        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Плата Kestro не найдена: подключите её. В диспетчере устройств у платы Kestro среди ИД оборудования есть VID_%1 и PID_%2–PID_%3 или PID_%4–PID_%5; если такой платы нет, попробуйте другой кабель или порт. Чтобы осмотреться без платы, запустите kestro-demo.</translation>
-    </message>
-    <message>
-        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>Плата Kestro не найдена: подключите её. lsusb показывает плату Kestro как ID от %1:%2 до %1:%3 или от %1:%4 до %1:%5; если такой нет, попробуйте другой кабель или порт. Чтобы осмотреться без платы, запустите kestro-demo.</translation>
-    </message>
-    <message>
         <source>%1 did not answer the self diagnostic.</source>
         <translation>Плата %1 не ответила на самодиагностику.</translation>
     </message>
@@ -823,6 +826,14 @@ Try &apos;%1 --help&apos;.
             <numerusform>Подключены %n платы.</numerusform>
             <numerusform>Подключено %n плат.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in.</source>
+        <translation>Плата Kestro не найдена: подключите её.</translation>
+    </message>
+    <message>
+        <source>A Kestro board is plugged in, but the system refused access to it.</source>
+        <translation>Плата Kestro подключена, но система не даёт к ней доступа.</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1097,8 @@ Try &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Windows buttons</source>
-        <translation>Кнопки Windows</translation>
+        <extracomment>The board&apos;s buttons as Windows numbers them for games; not the Windows key of a keyboard.</extracomment>
+        <translation>Кнопки, как их видит Windows</translation>
     </message>
     <message>
         <source>Encoder %1 mode, buttons %2</source>
@@ -1131,6 +1143,11 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Самодиагностика: %1</translation>
+    </message>
+    <message>
+        <source>Joystick buttons</source>
+        <extracomment>The board&apos;s buttons as the system numbers them for games.</extracomment>
+        <translation>Кнопки джойстика</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Board help</name>
+    <message>
+        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>未找到 Kestro 控制板：请插上一块。设备管理器中 Kestro 控制板的硬件 ID 包含 VID_%1 和 PID_%2 至 PID_%3 或 PID_%4 至 PID_%5；如果没有显示，请换一根线或换一个接口。想在没有控制板时先看看，请运行 kestro-demo。</translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
+        <translation>未找到 Kestro 控制板：请插上一块。lsusb 会把 Kestro 控制板显示为 ID %1:%2 至 %1:%3 或 %1:%4 至 %1:%5；如果没有显示，请换一根线或换一个接口。想在没有控制板时先看看，请运行 kestro-demo。</translation>
+    </message>
+</context>
+<context>
     <name>ButtonTest</name>
     <message>
         <source>held when the test began</source>
@@ -678,14 +689,6 @@ Try &apos;%1 --help&apos;.
 <context>
     <name>Status</name>
     <message>
-        <source>No Kestro board found: plug one in. Device Manager shows a Kestro board with VID_%1 and PID_%2 to PID_%3 or PID_%4 to PID_%5 among its hardware IDs; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>未找到 Kestro 控制板：请插上一块。设备管理器中 Kestro 控制板的硬件 ID 包含 VID_%1 和 PID_%2 至 PID_%3 或 PID_%4 至 PID_%5；如果没有显示，请换一根线或换一个接口。想在没有控制板时先看看，请运行 kestro-demo。</translation>
-    </message>
-    <message>
-        <source>No Kestro board found: plug one in. lsusb shows a Kestro board as ID %1:%2 to %1:%3 or %1:%4 to %1:%5; if none shows, try another cable or port. To look around without a board, run kestro-demo.</source>
-        <translation>未找到 Kestro 控制板：请插上一块。lsusb 会把 Kestro 控制板显示为 ID %1:%2 至 %1:%3 或 %1:%4 至 %1:%5；如果没有显示，请换一根线或换一个接口。想在没有控制板时先看看，请运行 kestro-demo。</translation>
-    </message>
-    <message>
         <source>%1 did not answer the self diagnostic.</source>
         <translation>%1 未响应自检。</translation>
     </message>
@@ -779,6 +782,14 @@ Try &apos;%1 --help&apos;.
         <translation>
             <numerusform>已连接 %n 块控制板。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No Kestro board found: plug one in.</source>
+        <translation>未找到 Kestro 控制板：请插上一块。</translation>
+    </message>
+    <message>
+        <source>A Kestro board is plugged in, but the system refused access to it.</source>
+        <translation>已插上一块 Kestro 控制板，但系统拒绝访问它。</translation>
     </message>
 </context>
 <context>
@@ -1038,7 +1049,8 @@ Try &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Windows buttons</source>
-        <translation>Windows 按键</translation>
+        <extracomment>The board&apos;s buttons as Windows numbers them for games; not the Windows key of a keyboard.</extracomment>
+        <translation>Windows 识别的按键</translation>
     </message>
     <message>
         <source>Encoder %1 mode, buttons %2</source>
@@ -1083,6 +1095,11 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>自检：%1</translation>
+    </message>
+    <message>
+        <source>Joystick buttons</source>
+        <extracomment>The board&apos;s buttons as the system numbers them for games.</extracomment>
+        <translation>游戏杆按键</translation>
     </message>
 </context>
 </TS>

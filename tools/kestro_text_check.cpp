@@ -71,6 +71,10 @@ QList<QCommandLineOption> options() {
          QStringLiteral("As --fit, without counting them in the exit status.")},
         {QStringLiteral("shots"), QStringLiteral("Saves a PNG of each view in <dir>."),
          QStringLiteral("dir")},
+        {QStringLiteral("messages"),
+         QStringLiteral("Also shows every status message of <file> (a .ts file of the sources) "
+                        "and lists them."),
+         QStringLiteral("file")},
     };
 }
 
@@ -151,41 +155,57 @@ int main(int argc, char* argv[]) {
         QDir().mkpath(shots);
 
     qInstallMessageHandler(quietPlatform);
+    const StatusMessages messages = readStatusMessages(parser.value(QStringLiteral("messages")));
+    if (parser.isSet(QStringLiteral("messages")) && messages.news.empty())
+        fail(QStringLiteral("no status messages in %1")
+                 .arg(parser.value(QStringLiteral("messages"))));
     Findings found;
     QSet<QString> listedTexts;
     QSet<QString> listedMisfits;
-    showEveryView([&](const QString& view, QWidget& widget, const std::vector<ShownText>& more) {
-        if (untranslatedMode) {
-            std::vector<ShownText> texts = shownTexts(widget);
-            texts.insert(texts.end(), more.begin(), more.end());
-            for (const ShownText& text : texts)
-                if (untranslated(text.text) && !listedTexts.contains(pattern(text.text))) {
-                    listedTexts.insert(pattern(text.text));
-                    ++found.untranslated;
-                    std::printf("untranslated: %s: %s (%s): \"%s\"\n", qPrintable(view),
-                                qPrintable(text.place), qPrintable(text.kind),
-                                qPrintable(oneLine(text.text)));
-                }
-        }
-        if (fitMode)
-            for (const Misfit& misfit : misfits(widget)) {
-                // The window without a board and with one share their captions.
-                const QString seen = misfit.place + misfit.text;
-                if (listedMisfits.contains(seen))
-                    continue;
-                listedMisfits.insert(seen);
-                ++found.misfits;
-                std::printf(
-                    "does not fit: %s %d dpi %s: %s \"%s\": needs %dx%d px, has %dx%d px%s\n",
-                    qPrintable(language), dpi, qPrintable(view), qPrintable(misfit.place),
-                    qPrintable(oneLine(misfit.text)), misfit.needed.width(), misfit.needed.height(),
-                    misfit.available.width(), misfit.available.height(),
-                    qPrintable(misfit.note.isEmpty() ? QString() : "; " + misfit.note));
+    int messagesShown = 0;
+    showEveryView(
+        [&](const QString& view, QWidget& widget, const std::vector<ShownText>& more) {
+            // One view for each message: checked, and listed, but not pictured.
+            const bool message = view == QLatin1String("status-message");
+            if (message && fitMode) {
+                ++messagesShown;
+                for (const ShownText& text : more)
+                    std::printf("%s: %s\n", qPrintable(text.kind), qPrintable(oneLine(text.text)));
             }
-        if (!shots.isEmpty())
-            widget.grab().save(QDir(shots).filePath(language + u'-' + view + ".png"));
-    });
+            if (untranslatedMode) {
+                std::vector<ShownText> texts = shownTexts(widget);
+                texts.insert(texts.end(), more.begin(), more.end());
+                for (const ShownText& text : texts)
+                    if (untranslated(text.text) && !listedTexts.contains(pattern(text.text))) {
+                        listedTexts.insert(pattern(text.text));
+                        ++found.untranslated;
+                        std::printf("untranslated: %s: %s (%s): \"%s\"\n", qPrintable(view),
+                                    qPrintable(text.place), qPrintable(text.kind),
+                                    qPrintable(oneLine(text.text)));
+                    }
+            }
+            if (fitMode)
+                for (const Misfit& misfit : misfits(widget)) {
+                    // The window without a board and with one share their captions.
+                    const QString seen = misfit.place + misfit.text;
+                    if (listedMisfits.contains(seen))
+                        continue;
+                    listedMisfits.insert(seen);
+                    ++found.misfits;
+                    std::printf(
+                        "does not fit: %s %d dpi %s: %s \"%s\": needs %dx%d px, has %dx%d px%s\n",
+                        qPrintable(language), dpi, qPrintable(view), qPrintable(misfit.place),
+                        qPrintable(oneLine(misfit.text)), misfit.needed.width(),
+                        misfit.needed.height(), misfit.available.width(), misfit.available.height(),
+                        qPrintable(misfit.note.isEmpty() ? QString() : "; " + misfit.note));
+                }
+            if (!shots.isEmpty() && !message)
+                widget.grab().save(QDir(shots).filePath(language + u'-' + view + ".png"));
+        },
+        messages);
     std::printf("kestro-text-check: %s at %d dpi:", qPrintable(language), dpi);
+    if (messagesShown > 0)
+        std::printf(" %d status messages,", messagesShown);
     if (untranslatedMode)
         std::printf(" %d untranslated", found.untranslated);
     if (fitMode)

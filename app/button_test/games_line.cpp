@@ -4,16 +4,13 @@
 #include "app/language/shown_text.h"
 #include "config/game_sight.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStringList>
 
 namespace kestro {
 
 namespace {
-constexpr double kFontStep = 0.92;
-// Smaller than this would be hard to read: the tooltip holds it all anyway.
-constexpr int kMaxFontSteps = 4;
-
 // The first sentence, the first two, … all of them, as the line shows them.
 QStringList leading(const std::vector<UserText>& each) {
     QStringList heads;
@@ -23,10 +20,10 @@ QStringList leading(const std::vector<UserText>& each) {
 }
 } // namespace
 
-GamesLine::GamesLine(QWidget* parent) : QLabel(parent), base_(font()) {
+GamesLine::GamesLine(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hide();
 }
 
@@ -56,9 +53,10 @@ void GamesLine::showSight(const GameSight& sight) {
     fitText();
 }
 
-void GamesLine::setLargestFont(const QFont& font) {
-    base_ = font;
-    fitText();
+void GamesLine::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitText();
 }
 
 void GamesLine::resizeEvent(QResizeEvent* event) {
@@ -67,7 +65,7 @@ void GamesLine::resizeEvent(QResizeEvent* event) {
 }
 
 int GamesLine::sampleSide() const {
-    return marked_ ? height() * 3 / 5 : 0;
+    return marked_ ? fontMetrics().height() * 4 / 5 : 0;
 }
 
 void GamesLine::paintEvent(QPaintEvent* event) {
@@ -78,32 +76,25 @@ void GamesLine::paintEvent(QPaintEvent* event) {
     const int side = sampleSide();
     LampLook look;
     look.hiddenFromGames = true;
-    LampGrid::paintLamp(painter, LampInks(palette()), QRect(0, (height() - side) / 2, side, side),
-                        look);
+    // Level with the first line.
+    const int top = contentsRect().top() + (fontMetrics().height() - side) / 2;
+    LampGrid::paintLamp(painter, LampInks(palette()), QRect(0, top, side, side), look);
 }
 
 void GamesLine::fitText() {
+    // A margin, not an indent: a label indents its top edge too.
     const int side = sampleSide();
-    setIndent(side > 0 ? side + side / 3 : -1);
-    const QRect room = contentsRect().adjusted(side > 0 ? indent() : 0, 0, 0, 0);
-    const auto fits = [&room](const QFont& font, const QString& text) {
-        return QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text).height() <=
-               room.height();
+    setContentsMargins(side > 0 ? side + side / 3 : 0, 0, 0, 0);
+    const QRect room = contentsRect();
+    const auto fits = [this, &room](const QString& text) {
+        return fontMetrics().boundingRect(room, Qt::TextWordWrap, text).height() <= room.height();
     };
-    // All the sentences, then fewer, each in the largest font that holds them.
-    for (qsizetype count = sentences_.size(); count > 0; --count) {
-        const QString& text = sentences_[count - 1];
-        QFont fitted = base_;
-        for (int step = 0; step <= kMaxFontSteps; ++step) {
-            if (fits(fitted, text) || (count == 1 && step == kMaxFontSteps)) {
-                setFont(fitted);
-                setText(text);
-                return;
-            }
-            fitted.setPointSizeF(fitted.pointSizeF() * kFontStep);
-        }
-    }
-    setText(QString());
+    // All the sentences, else fewer; the first at least, which the band is
+    // made for.
+    qsizetype count = sentences_.size();
+    while (count > 1 && !fits(sentences_[count - 1]))
+        --count;
+    setText(count > 0 ? sentences_[count - 1] : QString());
 }
 
 } // namespace kestro

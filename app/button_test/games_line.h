@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/style/self_fitting_text.h"
-
 #include <QFont>
+
 #include <QLabel>
 #include <QStringList>
 
@@ -12,27 +12,24 @@ namespace kestro {
 
 struct GameSight;
 
-class GamesLine final : public QLabel, public SelfFittingText {
+class GamesLine final : public QLabel {
     Q_OBJECT
 public:
     explicit GamesLine(QWidget* parent);
     void showSight(const GameSight& sight);
-    QFont largestFont() const override { return base_; }
-    void setLargestFont(const QFont& font) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Sentences in a band of one line: the font shrinks a little where that
-    // makes them fit on two, and the last ones are left to the tooltip where
-    // even that is not enough.
+    // As many sentences as the band holds in the window's own type, which
+    // is never made smaller for them; the rest are left to the tooltip.
     void fitText();
     // The side of the sample lamp that heads the line, 0 without one.
     int sampleSide() const;
 
-    QFont base_;
     // The first sentence, the first two, … all of them.
     QStringList sentences_;
     // Some lamps carry the mark of a button no game sees: a sample of it

@@ -1,6 +1,7 @@
 #include "app/button_test/test_report_dialog.h"
 
 #include "app/language/shown_text.h"
+#include "app/style/screen_fit.h"
 #include "config/button_test.h"
 #include "config/button_test_verdicts.h"
 #include "config/file_replace.h"
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -146,13 +148,18 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     tables->addWidget(buttons_, 3);
     tables->addWidget(new QLabel(tr("Encoders"), tables_));
     tables->addWidget(encoders_, 2);
-    auto* layout = new QVBoxLayout(this);
+    // What the screen cannot hold scrolls; the buttons stay below it.
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading_);
     layout->addWidget(verdicts_);
     layout->addWidget(summary_);
     layout->addWidget(tables_, 1);
     layout->addWidget(saved_);
-    layout->addWidget(box);
+    auto* whole = new QVBoxLayout(this);
+    whole->addWidget(scrollingArea(content), 1);
+    whole->addWidget(box);
 
     askFileName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Save Test Report"), proposed,
@@ -166,7 +173,7 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
         view->sortByColumn(0, Qt::AscendingOrder);
         view->resizeColumnsToContents();
     }
-    resize(720, 760);
+    resize(sizeOnScreen(*this, {720, 760}));
 }
 
 void TestReportDialog::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "app/lamps/lamp_grid_accessible.h"
 #include "app/lamps/lamp_palette.h"
+#include "app/style/font_fit.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -18,12 +19,8 @@
 namespace kestro {
 
 namespace {
-// A font that is too large shrinks by what its measure asks, and by at least
-// this much a try: hinting does not scale in proportion.
-constexpr double kFontStep = 0.97;
 // The widest caption's ink spans at most this share of its lamp.
 constexpr double kCaptionInk = 0.75;
-constexpr int kMaxFontSteps = 40;
 constexpr int kFirstThreeDigitLamp = 99; // "100"
 // A lamp under the keyboard that flickers is told at most this often.
 constexpr int kReaderPaceMs = 250;
@@ -83,7 +80,6 @@ void LampGrid::changeEvent(QEvent* event) {
 }
 
 void LampGrid::fitCaptionFont() {
-    QFont fitted = font();
     // The digits' ink, not their advance, keeps an eighth of the lamp clear
     // on either side, whatever the zoom (a pixel of air is lost on a large
     // lamp), and the baseline stands as far above the lamp's bottom edge.
@@ -101,26 +97,15 @@ void LampGrid::fitCaptionFont() {
     }
     // Every three-digit caption, "100" to "128", as the widest digits differ
     // from font to font.
-    const auto shrinkage = [&](const QFont& candidate) {
+    const auto excess = [&](const QFont& candidate) {
         const QFontMetricsF metrics(candidate, this);
         double widest = 0;
         for (int k = kFirstThreeDigitLamp; k < kLamps; ++k)
             widest = std::max(widest, metrics.boundingRect(caption(k)).width());
-        return std::min(
-            {1.0, width / widest, baseline / metrics.ascent(), height / metrics.height()});
+        return std::max({widest / width, metrics.ascent() / baseline, metrics.height() / height});
     };
     // Before the lamps are laid out there is nothing to fit.
-    for (int tries = 0; width > 2 && tries < kMaxFontSteps; ++tries) {
-        const double shrink = shrinkage(fitted);
-        if (shrink >= 1.0)
-            break;
-        const double step = std::min(kFontStep, shrink);
-        if (fitted.pointSizeF() > 0)
-            fitted.setPointSizeF(fitted.pointSizeF() * step);
-        else
-            fitted.setPixelSize(std::max(1, static_cast<int>(fitted.pixelSize() * step)));
-    }
-    captionFont_ = fitted;
+    captionFont_ = width > 2 ? shrunkToFit(font(), excess) : font();
     update();
 }
 

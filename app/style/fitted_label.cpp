@@ -1,13 +1,10 @@
 #include "app/style/fitted_label.h"
 
+#include "app/style/font_fit.h"
+
 #include <QFontMetricsF>
 
 namespace kestro {
-
-namespace {
-constexpr double kFontStep = 0.9;
-constexpr int kMaxFontSteps = 20;
-} // namespace
 
 FittedLabel::FittedLabel(const QString& text, const QFont& largest, QWidget* parent)
     : QLabel(text, parent), largest_(largest) {
@@ -30,12 +27,11 @@ void FittedLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void FittedLabel::fit() {
-    QFont fitted = largest_;
     const double room = contentsRect().width();
-    for (int tries = 0; tries < kMaxFontSteps && room > 0 &&
-                        QFontMetricsF(fitted, this).horizontalAdvance(text()) > room;
-         ++tries)
-        fitted.setPointSizeF(fitted.pointSizeF() * kFontStep);
+    const QFont fitted =
+        room <= 0 ? largest_ : shrunkToFit(largest_, [this, room](const QFont& candidate) {
+            return QFontMetricsF(candidate, this).horizontalAdvance(text()) / room;
+        });
     if (fitted != font())
         setFont(fitted);
 }

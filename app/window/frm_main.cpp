@@ -5,11 +5,13 @@
 #include "app/lamps/lamp_grid.h"
 #include "app/language/shown_text.h"
 #include "app/style/design_fonts.h"
+#include "app/window/board_help_panel.h"
 #include "app/window/focus_return.h"
 #include "app/window/help_about.h"
 #include "app/window/hotplug_watch.h"
 #include "app/window/open_board_badge.h"
 #include "app/window/status_line.h"
+
 #include "kestro_version.h"
 
 #include <QCheckBox>
@@ -63,7 +65,7 @@ frmMain::frmMain(HidPlatform& platform, QWidget* parent)
     addShortcuts();
     session_.status.onChange = [this] { statusChanged(); };
     statusLine_->showStatus(session_.status);
-    const auto pieces = session_.status.pieces();
+    const auto pieces = statusPieces();
     std::transform(pieces.begin(), pieces.end(), announcedStatus_.begin(),
                    [](const UserText& piece) { return english(piece); });
 }
@@ -124,8 +126,14 @@ void frmMain::listClicked(Control control) {
         session_.Enc_Click(static_cast<int>(control) - static_cast<int>(Control::Enc1) + 1);
 }
 
+std::array<UserText, 5> frmMain::statusPieces() const {
+    const auto line = session_.status.pieces();
+    return {line[0], line[1], line[2], line[3], session_.status.help()};
+}
+
 void frmMain::statusChanged() {
     statusLine_->showStatus(session_.status);
+    boardHelp_->showHelp(shown(session_.status.help()));
     const StatusModel& status = session_.status;
     const bool open = status.state() == StatusState::BoardOpen ||
                       status.state() == StatusState::SettingsUnanswered;
@@ -134,7 +142,7 @@ void frmMain::statusChanged() {
 }
 
 void frmMain::announceStatus() {
-    const auto pieces = session_.status.pieces();
+    const auto pieces = statusPieces();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         std::string piece = english(pieces[i]);
         if (piece != announcedStatus_[i] && !piece.empty())

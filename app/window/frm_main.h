@@ -31,6 +31,7 @@ class QScrollArea;
 namespace kestro {
 
 class Announcer;
+class BoardHelpPanel;
 class DesignFonts;
 class FittedLabel;
 class GamesLine;
@@ -43,12 +44,15 @@ class TestReportDialog;
 
 inline constexpr int kClientWidthTwips = 8895;
 inline constexpr int kClientHeightTwips = 8535;
+// The status line's lines: as many as its longest message needs in any
+// language the program speaks.
+inline constexpr int kStatusLines = 3;
 // Tall enough for the self diagnostic's row, the band below it (the button
 // test's last press and legend, what games see) and the status line.
-inline constexpr int kOpeningHeightTwips = 10695;
-// Below half the size the desktop's scale asks for, text is too small to
+inline constexpr int kOpeningHeightTwips = 10695 + 255 * (kStatusLines - 2);
+// Below the size at which the window's text is 7.5 pt, it is too small to
 // read: a window smaller than that scrolls instead.
-inline constexpr double kSmallestZoom = 0.5;
+inline constexpr double kSmallestZoom = 7.5 / 9.75;
 
 class frmMain : public QWidget, public DeviceView, public PollView {
     Q_OBJECT
@@ -95,8 +99,10 @@ public:
     const QString& text2() const { return text2_; }
     // What the status line shows.
     QString statusText() const;
-    // The status line's access hint, empty while no board is refused.
+    // The access hint over the lamps, empty while no board is refused.
     QString permissionHint() const;
+    // What the panel over the lamps says, empty while it is hidden.
+    QString boardHelp() const;
 
     // DeviceView. QWidget's own setEnabled stays reachable beside it.
     using QWidget::setEnabled;
@@ -173,9 +179,11 @@ private:
     // "Last pressed: B37", when the test's last press changed.
     void showLastPressed();
     void onSerNoSelected();
-    // The status line, the open board's badge, and a screen reader told the
-    // pieces of the line that changed.
+    // The status line, the help over the lamps, the open board's badge, and
+    // a screen reader told the pieces of the line that changed.
     void statusChanged();
+    // The status line's pieces and then the help, each as the line shows it.
+    std::array<UserText, 5> statusPieces() const;
     void announceStatus();
     // Runs the program's own work (a tick, a switch, a change of devices)
     // and, where a control it disabled passed the keyboard focus on, puts it
@@ -230,8 +238,10 @@ private:
     std::string testedVersion_;
     TestReportDialog* testReport_ = nullptr;
     StatusLine* statusLine_ = nullptr;
+    BoardHelpPanel* boardHelp_ = nullptr;
     Announcer* announcer_ = nullptr;
-    std::array<std::string, 4> announcedStatus_;
+    // The status line's pieces, then the help over the lamps.
+    std::array<std::string, 5> announcedStatus_;
     std::unique_ptr<HotplugWatch> hotplug_;
 };
 

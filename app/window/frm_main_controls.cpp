@@ -11,10 +11,12 @@
 #include "app/style/control_font.h"
 #include "app/style/fitted_label.h"
 #include "app/style/window_style.h"
+#include "app/window/board_help_panel.h"
 #include "app/window/frm_main.h"
 #include "app/window/open_board_badge.h"
 #include "app/window/outlined_check_box.h"
 #include "app/window/status_line.h"
+
 #include "config/button_test_report.h"
 #include "config/protocol.h"
 #include "config/setting_items.h"
@@ -67,6 +69,19 @@ protected:
             event->ignore(); // on to the parent
     }
 };
+
+// The buttons as the system numbers them for games: Windows' game
+// controllers there, a joystick's buttons elsewhere.
+QString lampsCaption() {
+#ifdef _WIN32
+    //: The board's buttons as Windows numbers them for games; not the Windows
+    //: key of a keyboard.
+    return frmMain::tr("Windows buttons");
+#else
+    //: The board's buttons as the system numbers them for games.
+    return frmMain::tr("Joystick buttons");
+#endif
+}
 
 // Every box of the window is a drop-down list: the user picks, never types.
 QComboBox* dropDownList(QWidget* container) {
@@ -224,7 +239,8 @@ void frmMain::buildButtonTestControls() {
     report->setAccessibleName(tr("Test Report"));
     reset->setAccessibleName(tr("Reset Test"));
     // Below the self diagnostic's row: what games will see of the board.
-    gamesLine_ = place(new GamesLine(client_), "GamesLine", {4680, 9600, 4095, 360});
+    // Three lines in the window's own type, level with the last press.
+    gamesLine_ = place(new GamesLine(client_), "GamesLine", {4680, 9240, 4095, 720});
     connect(report, &QPushButton::clicked, this, [this] { showTestReport(); });
     connect(reset, &QPushButton::clicked, this, [this] {
         poll_.resetButtonTest();
@@ -237,12 +253,12 @@ void frmMain::buildButtonTestControls() {
     lastPressed_ = place(new FittedLabel(tr("Last pressed: none yet"), large, client_),
                          "LastPressed", {360, 9240, 4215, 720});
     lastPressed_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(new LampLegend(client_), "LampLegend", {4680, 9240, 4095, 360});
+    // Under the lamps it explains, above the settings file's buttons.
+    place(new LampLegend(client_), "LampLegend", {4680, 8415, 4095, 345});
 }
 
 void frmMain::buildButtonsFrame() {
-    buttonsFrame_ =
-        place(new QGroupBox(tr("Windows buttons"), client_), "ButtonsFrame", kButtonsFrame);
+    buttonsFrame_ = place(new QGroupBox(lampsCaption(), client_), "ButtonsFrame", kButtonsFrame);
     // The captions keep the window's default font, not the controls' one.
     lampGrid_ = new LampGrid(buttonsFrame_);
     QFont windowDefault = font();
@@ -250,6 +266,9 @@ void frmMain::buildButtonsFrame() {
     windowDefault.setResolveMask(QFont::AllPropertiesResolved);
     lampGrid_->setFont(windowDefault);
     lampGrid_->lampToolTip = [this](int k) { return lampFigures(poll_.buttonTest(), k + 1); };
+    // Over the middle rows of the idle lamps, with room for the longest
+    // help in any language and a command that cannot be broken.
+    boardHelp_ = place(new BoardHelpPanel(buttonsFrame_), "BoardHelp", {150, 1200, 3795, 6000});
 }
 
 void frmMain::buildStatusLine() {

@@ -7,6 +7,7 @@
 #include "app/lamps/lamp_grid.h"
 #include "app/language/shown_text.h"
 #include "app/style/fitted_label.h"
+#include "app/window/board_help_panel.h"
 #include "app/window/frm_main.h"
 #include "app/window/ser_no_list.h"
 #include "app/window/status_line.h"
@@ -238,7 +239,11 @@ QString frmMain::statusText() const {
 }
 
 QString frmMain::permissionHint() const {
-    return session_.status.state() == StatusState::AccessRefused ? statusText() : QString();
+    return session_.status.state() == StatusState::AccessRefused ? boardHelp() : QString();
+}
+
+QString frmMain::boardHelp() const {
+    return boardHelp_->isVisibleTo(client_) ? boardHelp_->help() : QString();
 }
 
 } // namespace kestro

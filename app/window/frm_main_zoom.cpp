@@ -18,9 +18,9 @@ namespace kestro {
 
 namespace {
 
-// The status line's band at the bottom of the design: two lines of text and
+// The status line's band at the bottom of the design: its lines of text and
 // a margin.
-constexpr double kStatusLineHeight = 615;
+constexpr double kStatusLineHeight = 615 + 255 * (kStatusLines - 2);
 constexpr double kStatusLineMargin = 120;
 constexpr double kStatusBand = kStatusLineHeight + kStatusLineMargin / 2;
 
@@ -48,14 +48,14 @@ void frmMain::applyZoom(double zoom) {
     const QSize whole = designSize(zoom);
     const int margin = scale_.toPx(kStatusLineMargin);
     statusLine_->setContentsMargins(margin, 0, margin, margin / 2);
-    // Two lines at least, as a label measures them: a small font's lines
-    // round up to more than their share of the band. The layout gives a
-    // longer message the height its wrapped lines need, and the controls
-    // above scroll for it.
+    // Its lines at least, as a label measures them: a small font's lines
+    // round up to more than their share of the band. The text check holds
+    // every message to them; one that needed more would make the controls
+    // above scroll.
     const QMargins around = statusLine_->contentsMargins();
-    const int twoLines = 2 * statusLine_->fontMetrics().lineSpacing() + around.top() +
-                         around.bottom() + 2 * statusLine_->margin();
-    const int statusBand = std::max(scale_.toPx(kStatusBand), twoLines);
+    const int lines = kStatusLines * statusLine_->fontMetrics().lineSpacing() + around.top() +
+                      around.bottom() + 2 * statusLine_->margin();
+    const int statusBand = std::max(scale_.toPx(kStatusBand), lines);
     statusLine_->setMinimumHeight(statusBand);
     client_->resize(whole.width(), whole.height() - statusBand);
     lampGrid_->setGeometry(QRect(QPoint(0, 0), buttonsFrame_->size()));

@@ -27,10 +27,18 @@ function(kestro_text_check name)
 endfunction()
 
 # Where a 40 % longer language would not fit is shown beside the list.
-kestro_text_check(pseudo_untranslated --qm ${_pseudo_qm} --untranslated --fit-info)
+kestro_text_check(pseudo_untranslated --qm ${_pseudo_qm} --untranslated --fit-info
+                  --messages ${_pseudo}/kestro_en.ts)
+# On a laptop's 1600 x 1000 screen at 100 % (the design's own size) and at
+# 150 % (the window zoomed to fit), with every status message shown: none may
+# make the window scroll or cut a control.
 foreach(lang en ${KESTRO_LANGUAGES})
     foreach(dpi 96 144)
-        kestro_text_check(fit_${lang}_${dpi}dpi --language ${lang} --dpi ${dpi} --fit)
+        add_test(NAME i18n.fit_${lang}_${dpi}dpi
+                 COMMAND kestro-text-check --language ${lang} --dpi ${dpi} --fit
+                         --messages ${_pseudo}/kestro_en.ts)
+        set_tests_properties(i18n.fit_${lang}_${dpi}dpi PROPERTIES LABELS i18n ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screen_1600x1000.json")
     endforeach()
 endforeach()
 

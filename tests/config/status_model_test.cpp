@@ -20,6 +20,8 @@ struct StatusCase {
     std::function<void(FakeView&, PollLoop&, sim::SimPlatform&, FakeSerialList&)> then;
     StatusState state;
     std::string text;
+    // What the window shows over the lamps; empty where it shows nothing.
+    std::string help;
 };
 
 void pickEncoder5(FakeView& view, PollLoop&, sim::SimPlatform&, FakeSerialList&) {
@@ -32,7 +34,12 @@ void plugTwo(sim::SimPlatform& p) {
 }
 
 const StatusCase kCases[] = {
-    {"NoBoard", [](sim::SimPlatform&) {}, {}, StatusState::NoBoard, english(noBoardHelp())},
+    {"NoBoard",
+     [](sim::SimPlatform&) {},
+     {},
+     StatusState::NoBoard,
+     "No Kestro board found: plug one in.",
+     english(noBoardHelp())},
     {"OneBoard",
      [](sim::SimPlatform& p) { p.plug(sim::saneBoard()); },
      {},
@@ -137,6 +144,7 @@ const StatusCase kCases[] = {
      },
      {},
      StatusState::AccessRefused,
+     "A Kestro board is plugged in, but the system refused access to it.",
      permissionHintText(RefusedBoard{"sim:1", "/dev/hidraw3", 0x1140})},
 };
 
@@ -154,6 +162,7 @@ TEST_P(StatusWords, StateAndText) {
         GetParam().then(view, poll, platform, serNo);
     EXPECT_EQ(session.status.state(), GetParam().state);
     EXPECT_EQ(session.status.text(), GetParam().text);
+    EXPECT_EQ(english(session.status.help()), GetParam().help);
 }
 
 INSTANTIATE_TEST_SUITE_P(Status, StatusWords, ::testing::ValuesIn(kCases),

@@ -6,6 +6,7 @@
 #include "app/window/frm_main.h"
 #include "app/window/help_about.h"
 #include "config/backup_file.h"
+#include "config/config_session.h"
 #include "sim/demo_boards.h"
 
 #include <QCoreApplication>
@@ -98,9 +99,40 @@ void settingsFileViews(frmMain& window, const Look& look) {
     file.load();
 }
 
+// Each message on the status line of the window with a board open, after
+// the open board and the boards attached, as the longest line has it; then
+// each help over the lamps.
+void statusMessageViews(frmMain& window, const Look& look, const StatusMessages& messages) {
+    StatusModel& status = window.session().status;
+    for (const UserText& news : messages.news) {
+        status.setNews({news});
+        lookAt(look, "status-message", window,
+               {{placeOf(&window), QStringLiteral("status message"), window.statusText()}});
+    }
+    for (const UserText& help : messages.help) {
+        status.accessRefused(help);
+        lookAt(look, "status-message", window,
+               {{placeOf(&window), QStringLiteral("help"), window.boardHelp()}});
+    }
+}
+
+// The window whose board the system refuses, with the fix and the command
+// that installs it.
+void refusedBoardView(const Look& look) {
+    sim::SimPlatform refusing;
+    sim::Board board = sim::saneBoard();
+    board.fail.accessDenied = true;
+    board.node = "/dev/hidraw3";
+    refusing.plug(board);
+    frmMain window(refusing);
+    window.Form_Load();
+    lookAt(look, "window-refused-board", window);
+    window.close();
+}
+
 } // namespace
 
-void showEveryView(const Look& look) {
+void showEveryView(const Look& look, const StatusMessages& messages) {
     {
         sim::SimPlatform nothing;
         frmMain window(nothing);
@@ -108,6 +140,7 @@ void showEveryView(const Look& look) {
         lookAt(look, "window-no-board", window);
         window.close();
     }
+    refusedBoardView(look);
     sim::SimPlatform sim;
     sim::DemoBoards demo(sim);
     frmMain window(sim);
@@ -119,8 +152,10 @@ void showEveryView(const Look& look) {
     lookAt(look, "window", window, lampToolTips(window));
     lookAt(look, "test-report", window.showTestReport());
     settingsFileViews(window, look);
+    lookAt(look, "window-after-load", window);
     const std::unique_ptr<QMessageBox> help(helpAbout(&window));
     lookAt(look, "help-about", *help);
+    statusMessageViews(window, look, messages);
     window.close();
 }
 

@@ -1,6 +1,7 @@
 #include "text_fit.h"
 
 #include "app/style/self_fitting_text.h"
+
 #include "shown_texts.h"
 
 #include <QCheckBox>
@@ -9,6 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -42,15 +46,23 @@ QSize uncovered(const QWidget* control) {
     return size;
 }
 
+// The size a label's text is drawn at, whether its font is sized in points
+// or in pixels.
+double points(const QLabel* label) {
+    const QFont& font = label->font();
+    constexpr double kPointsPerInch = 72.0;
+    return font.pixelSize() > 0 ? font.pixelSize() * kPointsPerInch / label->logicalDpiY()
+                                : font.pointSizeF();
+}
+
 std::optional<Misfit> labelMisfit(const QLabel* label) {
     const QString& text = label->text();
     if (text.isEmpty())
         return std::nullopt;
     QString note;
-    if (dynamic_cast<const SelfFittingText*>(label) != nullptr &&
-        label->font().pointSizeF() < kReadablePoints)
-        note = QStringLiteral("font shrunk to %1 pt, below %2 pt")
-                   .arg(label->font().pointSizeF(), 0, 'f', 1)
+    if (points(label) < kReadablePoints - 0.05)
+        note = QStringLiteral("font of %1 pt, below %2 pt")
+                   .arg(points(label), 0, 'f', 1)
                    .arg(kReadablePoints);
     const QSize needed = label->wordWrap()
                              ? QSize(label->width(), label->heightForWidth(label->width()))
@@ -122,10 +134,31 @@ void listMisfits(const QComboBox* list, std::vector<Misfit>& found) {
     }
 }
 
+// A view larger than the room its screen has, or an area of it that
+// scrolls: something in it is out of sight until the user looks for it.
+void outOfSight(QWidget& view, std::vector<Misfit>& found) {
+    if (view.isWindow() && view.screen() != nullptr) {
+        const QRect room = view.screen()->availableGeometry();
+        if (!room.contains(view.frameGeometry()))
+            found.push_back({placeOf(&view), QStringLiteral("(the whole view)"),
+                             view.frameGeometry().size(), room.size(),
+                             QStringLiteral("larger than its screen's room")});
+    }
+    for (const QScrollArea* area : view.findChildren<QScrollArea*>()) {
+        const bool scrolls =
+            area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible();
+        if (area->isVisibleTo(&view) && scrolls && area->widget() != nullptr)
+            found.push_back({placeOf(area), QStringLiteral("(what it holds)"),
+                             area->widget()->size(), area->viewport()->size(),
+                             QStringLiteral("scrolls")});
+    }
+}
+
 } // namespace
 
 std::vector<Misfit> misfits(QWidget& view) {
     std::vector<Misfit> found;
+    outOfSight(view, found);
     QList<QWidget*> widgets = view.findChildren<QWidget*>();
     widgets.prepend(&view);
     for (const QWidget* widget : widgets) {

@@ -2,9 +2,9 @@
 // control's own font against the room its style draws the text in, as Qt
 // draws it: a label's whole text (word-wrapped: its height at its width), a
 // button's and a check box's text beside their frame and box, a group box's
-// title along its frame, and every item of a list in its closed box. A text
-// that fits itself by shrinking its font must not shrink below a size that
-// can still be read.
+// title along its frame, and every item of a list in its closed box. No
+// label's text is smaller than can still be read, and nothing of the view is
+// out of sight: it fits its screen, and none of its areas scrolls.
 #pragma once
 
 #include <QSize>
@@ -15,8 +15,8 @@ class QWidget;
 
 namespace kestro::textcheck {
 
-// The smallest font a text that shrinks itself may take, at the design's
-// size: below it the window's small print is no longer read at a glance.
+// The smallest font a label may take at any zoom: below it the window's
+// small print is no longer read at a glance.
 inline constexpr double kReadablePoints = 7.5;
 
 struct Misfit {
