@@ -102,8 +102,8 @@ A setting the board's version does not admit is refused (exit status 6)
 before anything is sent.
 Example: kestroctl set encoder5=1:2 pulse-width=48ms)",
      kSerial, "NAME=VALUE", "the settings to write, such as pulse-width=48ms", true},
-    {Command::Selftest, "selftest", "run the board's self diagnostic",
-     R"(Runs the board's self diagnostic (boards from version 1.3) and prints
+    {Command::Selftest, "selftest", "run the board's self test",
+     R"(Runs the board's self test (boards from version 1.3) and prints
 "Passed" (exit status 0), "Failed on B" and the input's number (8), or
 "No reply" (9). Sends only the self-test request.)",
      kSerial | kJson},
@@ -155,9 +155,11 @@ constexpr const char* kExitStatuses = R"(Exit status:
    5  access refused
 
 KESTRO_HID_LOG=1 in the environment does what --debug does. With --demo,
-every command runs on KD-0001 and KD-0002, simulated boards, without a
-board at hand. kestroctl COMMAND --help names a command's options; see
-kestroctl(1) for settings, values and the backup file.)";
+the commands run on KD-0001 and KD-0002, simulated boards, without a board
+at hand: list on both, every other command on the one --serial names
+("kestroctl --demo monitor --serial KD-0002"). kestroctl COMMAND --help
+names a command's options; see kestroctl(1) for settings, values and the
+backup file.)";
 
 // Usage line first, then what the command does, its options, and (for the
 // program) its commands and exit statuses: the order a reader looks for them.
@@ -179,6 +181,13 @@ public:
         if (program)
             out << "\n" << app->get_footer() << "\n";
         return out.str();
+    }
+
+    // "-h, --help": CLI11 writes the names of an option with no space.
+    std::string make_option_name(const CLI::Option* option, bool positional) const override {
+        if (positional)
+            return option->get_name(true, false);
+        return CLI::detail::find_and_replace(option->get_name(false, true), ",", ", ");
     }
 
     std::string make_usage(const CLI::App* app, std::string name) const override {

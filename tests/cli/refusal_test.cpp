@@ -251,6 +251,7 @@ TEST_F(CliTest, HelpForEachCommandNamesItsUsage) {
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.out.substr(0, 54),
                   "Usage: kestroctl [--debug] [--demo] COMMAND [OPTIONS]\n");
+        EXPECT_NE(result.out.find("\n  -h, --help "), std::string::npos);
     }
     EXPECT_EQ(run({"--version"}).out, "kestroctl 1.10\n");
 }
