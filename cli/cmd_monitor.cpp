@@ -7,7 +7,9 @@
 #include "cli/readback.h"
 #include "cli/test_summary.h"
 #include "cli/text.h"
+#include "cli/trace_output.h"
 #include "config/button_test.h"
+#include "config/button_test_report.h"
 #include "config/config_session.h"
 #include "config/report_walk.h"
 #include "input_report.h"
@@ -27,7 +29,8 @@ bool pressed(const ButtonBytes& bytes, int button) {
 
 class ButtonLog {
 public:
-    ButtonLog(std::ostream& out, bool json) : out_(out), json_(json) {}
+    ButtonLog(std::ostream& out, bool json, TraceFilter& filter)
+        : out_(out), json_(json), filter_(filter) {}
 
     void take(const ButtonBytes& bytes, double seconds) {
         if (!last_)
@@ -71,7 +74,7 @@ private:
     void held(const ButtonBytes& bytes, double seconds) {
         std::vector<int> buttons;
         for (int button = 1; button <= kButtons; ++button) {
-            if (pressed(bytes, button))
+            if (pressed(bytes, button) && filter_.shows(button))
                 buttons.push_back(button);
         }
         if (json_) {
@@ -90,16 +93,32 @@ private:
     void changes(const ButtonBytes& before, const ButtonBytes& now, double seconds) {
         for (int button = 1; button <= kButtons; ++button) {
             const bool down = pressed(now, button);
-            if (down == pressed(before, button))
+            if (down == pressed(before, button) || !filter_.shows(button))
                 continue;
             const char* state = down ? "pressed" : "released";
-            if (json_)
-                line({{"type", "button"},
-                      {"time", thousandths(seconds)},
-                      {"button", button},
-                      {"state", state}});
-            else
-                out_ << time(seconds) << " B" << button << " " << state << std::endl;
+            // Watching a few contacts, each change says how long the level
+            // before it lasted: a bounce reads off the line.
+            // Negative where no earlier change of the button was seen.
+            const double lasted =
+                filter_.any() ? filter_.lastedBefore(button, seconds).value_or(-1.0) : -1.0;
+            if (json_) {
+                Json change{{"type", "button"},
+                            {"time", thousandths(seconds)},
+                            {"button", button},
+                            {"state", state}};
+                if (lasted >= 0)
+                    change["after"] = thousandths(lasted * 1000.0);
+                line(change);
+                continue;
+            }
+            out_ << time(seconds) << " B" << button << " " << state;
+            if (lasted >= 0)
+                out_ << " after " << (down ? "released " : "pressed ")
+                     << millisecondsText(std::chrono::duration_cast<PressLength>(
+                                             std::chrono::duration<double>(lasted)),
+                                         1)
+                     << " ms";
+            out_ << std::endl;
         }
     }
 
@@ -110,6 +129,7 @@ private:
 
     std::ostream& out_;
     bool json_;
+    TraceFilter& filter_;
     std::optional<ButtonBytes> last_;
 };
 
@@ -152,7 +172,8 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
         return ExitStatus::NoReply;
     }
     ButtonTest test;
-    if (invocation.summary)
+    TraceFilter traced(invocation.traces);
+    if (invocation.summary || traced.any())
         test.setEncoderModes(encoderModes(board));
     env.err << "Watching " << latin1ToUtf8(board.serial());
     if (invocation.seconds)
@@ -161,7 +182,7 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     else
         env.err << "; press Ctrl-C to stop." << std::endl;
 
-    ButtonLog log(env.out, invocation.json);
+    ButtonLog log(env.out, invocation.json, traced);
     // The window's read takes 1000 bytes; a board whose reports are longer
     // would never hand one over through it.
     const std::uint32_t request = std::max(kReadRequestLength, length);
@@ -171,6 +192,7 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     Stopwatch clock(start);
     const auto elapsed = [&] { return std::chrono::duration<double>(env.now() - start).count(); };
     const auto summarise = [&] {
+        printTraces(test, traced, start, invocation.json, env.out);
         if (invocation.summary)
             printTestSummary(test, elapsed(), invocation.json, env.out);
     };

@@ -3,6 +3,7 @@
 #include "cli/suggest.h"
 #include "cli/usage_error.h"
 #include "config/board_identity.h"
+#include "config/contact_trace.h"
 #include "config/settings_table.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +55,16 @@ CLI::Validator positiveSeconds() {
         "");
 }
 
+CLI::Validator contactName() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (tracedContact(text))
+                return {};
+            return "'" + text + "' is neither a button (B1 to B128) nor an encoder (E1 to E16)";
+        },
+        "");
+}
+
 enum Option : unsigned {
     kSerial = 1,
     kJson = 2,
@@ -61,6 +72,7 @@ enum Option : unsigned {
     kDryRun = 8,
     kSeconds = 16,
     kSummary = 32,
+    kTrace = 64,
 };
 
 struct CommandEntry {
@@ -123,8 +135,13 @@ button's release, or one shorter than 5 ms, on a button that no encoder
 drives; to know which encoders drive their buttons, --summary first reads
 the settings (the one request show sends). With --json the tally is one
 last object of type "summary".
+--trace B37 (or E5 for encoder 5, both its buttons) prints only that
+contact's changes, each with how long the level before it lasted, and at
+the end its trace in one line, "B37: pressed 2.0 ms (bounce), released
+3.0 ms (bounce), pressed 175 ms, released", from the last 256 changes of
+each button; like --summary, it first reads the settings.
 Exit status 9 when the board is lost (after the tally, with --summary).)",
-     kSerial | kJson | kSeconds | kSummary},
+     kSerial | kJson | kSeconds | kSummary | kTrace},
     {Command::Backup, "backup", "save identity and settings as JSON",
      R"(Writes the board's identity and settings as a small JSON file (to standard
 output without --output). Sends only the settings request. Nothing is
@@ -309,6 +326,12 @@ private:
         if (entry.options & kSummary)
             command->add_flag("--summary", invocation_.summary,
                               "the button test's tally and verdicts at the end");
+        if (entry.options & kTrace)
+            command
+                ->add_option("--trace", invocation_.traces,
+                             "only this button's or encoder's changes, and its trace at the end")
+                ->type_name("B|E")
+                ->check(contactName());
         if (entry.options & kDryRun)
             command->add_flag("--dry-run", invocation_.dryRun,
                               "print what would be written, write nothing");

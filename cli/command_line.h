@@ -16,8 +16,9 @@ struct Invocation {
     bool demo = false;  // --demo: the simulated boards of kestro-demo, not the system's
     bool json = false;
     bool dryRun = false;
-    bool summary = false;          // monitor: the button test's tally at the end
-    std::optional<double> seconds; // monitor: stop after this long
+    bool summary = false;            // monitor: the button test's tally at the end
+    std::optional<double> seconds;   // monitor: stop after this long
+    std::vector<std::string> traces; // monitor: the contacts whose edges alone it prints
     std::optional<std::string> serial;
     std::optional<std::string> output;
     std::vector<std::string> operands;

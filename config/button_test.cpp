@@ -112,6 +112,9 @@ void ButtonTest::press(int index, ReportTime at, bool unseen) {
         ++tried_;
         markChanges_.set(static_cast<std::size_t>(index));
     }
+    // A button held as the test began has no moment its press began.
+    if (at != ReportTime::min())
+        history_.add(index, at, EdgeDown | (unseen ? EdgeAfterGap : 0));
     contact.pressedAt = at;
     contact.measurable = !unseen;
     contact.why = unseen ? gapCause_ : LengthUnknown::Known;
@@ -128,6 +131,7 @@ void ButtonTest::press(int index, ReportTime at, bool unseen) {
         if (!contact.lastShort)
             countBounce(index);
         contact.inBounce = true;
+        history_.markLast(index, EdgeQuickPress);
     }
 }
 
@@ -135,6 +139,7 @@ void ButtonTest::step(int encoder, int direction, ReportTime at, bool unseen) {
     EncoderFigures& figures = encoders_[static_cast<std::size_t>(encoder)];
     Turn& turn = turns_[static_cast<std::size_t>(encoder)];
     ++figures.steps[static_cast<std::size_t>(direction)];
+    history_.markLast(2 * encoder + direction, EdgeStep);
     if (unseen)
         turn = {};
     // The step before this one went the other way from both its neighbours,
@@ -142,8 +147,10 @@ void ButtonTest::step(int encoder, int direction, ReportTime at, bool unseen) {
     // that fast.
     const auto pause = threshold(Threshold::TurnPause).time;
     if (turn.steps == 2 && turn.direction[1] != direction && turn.direction[0] == direction &&
-        since(turn.at[0], turn.at[1]) < pause && since(turn.at[1], at) < pause)
+        since(turn.at[0], turn.at[1]) < pause && since(turn.at[1], at) < pause) {
         ++figures.against;
+        history_.markLastPress(2 * encoder + turn.direction[1], EdgeAgainst);
+    }
     turn.direction[0] = turn.direction[1];
     turn.at[0] = turn.at[1];
     turn.direction[1] = direction;
@@ -155,8 +162,12 @@ void ButtonTest::release(int index, ReportTime at, bool unseen) {
     ButtonFigures& figures = buttons_[static_cast<std::size_t>(index)];
     Contact& contact = contacts_[static_cast<std::size_t>(index)];
     contact.lastShort = false;
+    history_.add(index, at, unseen ? EdgeAfterGap : 0);
     if (contact.measurable && !unseen) {
         const PressLength length = since(contact.pressedAt, at);
+        history_.countLength(index, length);
+        if (driven(index) && length < threshold(Threshold::GameFrame).time)
+            history_.markLast(index, EdgeTooShort);
         figures.shortest = figures.measured == 0 ? length : std::min(figures.shortest, length);
         figures.longest = figures.measured == 0 ? length : std::max(figures.longest, length);
         ++figures.measured;
@@ -164,6 +175,7 @@ void ButtonTest::release(int index, ReportTime at, bool unseen) {
             pressMeasured(index + 1, length);
         if (!driven(index) && length < threshold(Threshold::ShortPress).time) {
             contact.lastShort = true;
+            history_.markLast(index, EdgeShortPress);
             if (!contact.inBounce)
                 countBounce(index);
             contact.inBounce = true;
@@ -225,6 +237,7 @@ void ButtonTest::reset() {
     seenPresses_ = {};
     companions_ = {};
     lastPressed_.reset();
+    history_.clear();
     latest_ = ReportTime::min();
     for (EncoderFigures& encoder : encoders_) {
         encoder.steps = {};

@@ -4,6 +4,7 @@
 // reaches the board.
 #pragma once
 
+#include "config/contact_history.h"
 #include "config/protocol.h"
 #include "hid_platform.h"
 #include "input_report.h"
@@ -125,6 +126,8 @@ public:
     LossCount lostHow() const { return lostHow_; }
     std::uint64_t presses() const;
     std::uint64_t bounces() const;
+    // Each button's latest edges and its press lengths, for its trace.
+    const ContactHistory& history() const { return history_; }
 
     // Lamps (button − 1) whose tried or bounce mark changed since the last call.
     std::bitset<kTestedButtons> takeMarkChanges();
@@ -185,6 +188,7 @@ private:
     LossCount lostHow_ = LossCount::Exact;
     std::uint64_t revision_ = 0;
     std::bitset<kTestedButtons> markChanges_;
+    ContactHistory history_;
 };
 
 } // namespace kestro

@@ -82,9 +82,9 @@ std::vector<DemoTouch> faultyPanel() {
     int at = 800;
     for (const int button : {20, 37, 28, 37, 20})
         touch(touches, (at += kHandPace), button, 180);
-    // Then the switches B17 … B96 one by one; a few, and B97 … B128, are
-    // left for the newcomer to try.
-    for (int button = 17; button <= 96; ++button)
+    // Then the switches B17 … B128 one by one, a few left for the newcomer
+    // to try; those from B81 on reach no game on Linux, and their lamps say so.
+    for (int button = 17; button <= kButtons; ++button)
         if (button != 41 && button != 58 && button != 77 && button != 90)
             touch(touches, (at += kHandPace), button, 120 + (button * 53) % 150);
     // Encoders, a few milliseconds off the hand's beat: encoder 2 turned

@@ -25,9 +25,10 @@ struct DemoTouch {
 
 // One minute of a panel, over and over.
 using DemoScript = std::vector<DemoTouch> (*)();
-// Switches pressed one by one at a hand's pace, some left untried; B37
-// bounces, B20 and B28 are shorted together, encoder 5 now and then steps
-// against its turn, and the pulses are 8 ms until the pulse width changes.
+// Switches pressed one by one at a hand's pace up to B128, some left
+// untried; B37 bounces, B20 and B28 are shorted together, encoder 5 now and
+// then steps against its turn, and the pulses are 8 ms until the pulse width
+// changes.
 std::vector<DemoTouch> faultyPanel();
 // A panel without a fault: switches at a hand's pace, an encoder turned.
 std::vector<DemoTouch> cleanPanel();

@@ -308,6 +308,25 @@ TEST_F(CliTest, MonitorSummaryTalliesEveryReportAtItsOwnTime) {
     }
 }
 
+// B3 bounces as above while B1 changes too: only B3's edges print, each with
+// how long the level before it lasted, and its trace at the end.
+TEST_F(CliTest, MonitorTracePrintsOneContactsEdgesAndItsTrace) {
+    const auto id = plug();
+    const std::pair<int, std::uint8_t> reports[] = {{0, 0x00},  {10, 0x01}, {40, 0x05},
+                                                    {43, 0x01}, {45, 0x05}, {85, 0x00}};
+    for (const auto& [ms, byte0] : reports)
+        platform.queueInputReport(id, sim::buttonReport({byte0}),
+                                  now + std::chrono::milliseconds(ms));
+    polls = 100;
+    EXPECT_EQ(run({"monitor", "--trace", "b3", "--seconds", "0.15"}).out,
+              "   0.000 held: none\n"
+              "   0.040 B3 pressed\n"
+              "   0.043 B3 released after pressed 3.0 ms\n"
+              "   0.045 B3 pressed after released 2.0 ms\n"
+              "   0.085 B3 released after pressed 40.0 ms\n"
+              "B3: pressed 3.0 ms (bounce), released 2.0 ms (bounce), pressed 40 ms, released\n");
+}
+
 TEST_F(CliTest, MonitorEndsWhenTheBoardIsLost) {
     const auto id = plug();
     onPoll = [&](int) { platform.unplug(id); };
@@ -332,6 +351,7 @@ TEST_F(CliTest, EachCommandSendsOnlyWhatItNames) {
         {{"monitor"}, {}},
         // Which encoders drive their buttons, for the tally.
         {{"monitor", "--summary"}, {readback}},
+        {{"monitor", "--trace", "E5"}, {readback}},
         {{"selftest"}, {frame({0x00, 0xE1})}},
         {{"set", "encoder5=1:2"}, {frame({0x00, 0xEE, 0x28, 0x04}), readback}},
         {{"set", "encoder16=off", "pulse-width=200ms", "rotary-pulses=on", "rotary-start=auto"},

@@ -107,6 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"monitor", "--seconds", "0"},
                 2,
                 "kestroctl: monitor: --seconds: '0' is not a number of seconds above 0"},
+        Refusal{"monitor of no contact",
+                One,
+                {"monitor", "--trace", "B129"},
+                2,
+                "kestroctl: monitor: --trace: 'B129' is neither a button (B1 to B128) nor an "
+                "encoder (E1 to E16)"},
         Refusal{"restore without a file",
                 One,
                 {"restore"},
