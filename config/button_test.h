@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace kestro {
 
@@ -186,5 +187,8 @@ private:
     std::uint64_t revision_ = 0;
     std::bitset<kTestedButtons> markChanges_;
 };
+
+// The numbers (1 … 128) of the buttons set in set, in ascending order.
+std::vector<int> buttonNumbers(const std::bitset<kTestedButtons>& set);
 
 } // namespace kestro
