@@ -79,20 +79,27 @@ std::string parseErrorText(const nlohmann::json::parse_error& error) {
     return what;
 }
 
-// Where the parser stopped: "line 2, column 31", the head of its message.
-std::string whereBroken(const std::string& errorText) {
-    const std::size_t colon = errorText.find(':');
-    if (errorText.rfind("line ", 0) != 0 || colon == std::string::npos)
-        return {};
-    return errorText.substr(0, colon);
-}
-
 // A settings file cut short (a full disk, a copy stopped half way) is an
 // object the parser ran out of text in; an empty file, a table or a slip in
 // the middle is no settings file at all.
 bool cutShort(std::string_view text, const nlohmann::json::parse_error& error) {
     const std::size_t start = text.find_first_not_of(" \t\r\n");
     return start != std::string_view::npos && text[start] == '{' && error.byte > text.size();
+}
+
+// The line and column of the text's end, a column being a character of
+// UTF-8, as an editor counts them.
+void breaksOffAt(std::string_view text, BackupParse& parsed) {
+    parsed.brokenLine = 1;
+    parsed.brokenColumn = 1;
+    for (const char c : text) {
+        if (c == '\n') {
+            ++parsed.brokenLine;
+            parsed.brokenColumn = 1;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++parsed.brokenColumn;
+        }
+    }
 }
 
 struct Reader {
@@ -253,10 +260,11 @@ BackupParse parseBackup(std::string_view text) {
         reader.fail("not valid JSON: " + refused.why, BackupFault::NotJson);
         return reader.refusal();
     } catch (const nlohmann::json::parse_error& error) {
-        const std::string why = parseErrorText(error);
-        reader.fail("not valid JSON: " + why, BackupFault::NotJson,
-                    cutShort(text, error) ? whereBroken(why) : std::string());
-        return reader.refusal();
+        reader.fail("not valid JSON: " + parseErrorText(error), BackupFault::NotJson);
+        BackupParse parsed = reader.refusal();
+        if (cutShort(text, error))
+            breaksOffAt(text, parsed);
+        return parsed;
     }
     BackupParse parsed;
     Backup backup;
@@ -272,10 +280,11 @@ UserText settingsFileFault(const BackupParse& parsed) {
     case BackupFault::None:
         break;
     case BackupFault::NotJson:
-        if (!parsed.subject.empty())
-            return KESTRO_TEXT("Load",
-                               "it is not a Kestro settings file (its text breaks off at %1)")
-                .arg(parsed.subject);
+        if (parsed.brokenLine > 0)
+            return KESTRO_TEXT("Load", "it is not a Kestro settings file (its text breaks off at "
+                                       "line %1, column %2)")
+                .arg(parsed.brokenLine)
+                .arg(parsed.brokenColumn);
         [[fallthrough]];
     case BackupFault::NotBackup:
         return KESTRO_TEXT("Load", "it is not a Kestro settings file");

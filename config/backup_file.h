@@ -72,9 +72,12 @@ struct BackupParse {
     std::optional<Backup> backup;
     std::string error; // why the text is not a backup, in kestroctl's words
     BackupFault fault = BackupFault::None;
-    // The name or value (UTF-8) a setting fault is about; for NotJson of a
-    // file cut short, where its text breaks off ("line 2, column 31").
+    // The name or value (UTF-8) a setting fault is about.
     std::string subject;
+    // For NotJson of a file cut short: the line and column, from 1, where
+    // its text breaks off; 0 otherwise.
+    int brokenLine = 0;
+    int brokenColumn = 0;
     std::optional<Setting> setting; // of BadValue
 };
 

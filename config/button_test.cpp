@@ -290,4 +290,12 @@ std::bitset<kTestedButtons> ButtonTest::takeMarkChanges() {
     return changes;
 }
 
+std::vector<int> buttonNumbers(const std::bitset<kTestedButtons>& set) {
+    std::vector<int> buttons;
+    for (int k = 0; k < kTestedButtons; ++k)
+        if (set[static_cast<std::size_t>(k)])
+            buttons.push_back(k + 1);
+    return buttons;
+}
+
 } // namespace kestro

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace kestro {
 
@@ -190,5 +191,8 @@ private:
     std::bitset<kTestedButtons> markChanges_;
     ContactHistory history_;
 };
+
+// The numbers (1 … 128) of the buttons set in set, in ascending order.
+std::vector<int> buttonNumbers(const std::bitset<kTestedButtons>& set);
 
 } // namespace kestro

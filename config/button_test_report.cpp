@@ -59,22 +59,17 @@ std::string number(std::uint64_t figure) {
     return std::to_string(figure);
 }
 
-// A count as the plural forms take it.
-int count(std::uint64_t figure) {
-    return static_cast<int>(std::min<std::uint64_t>(figure, 0x7FFFFFFF));
-}
-
 UserText triedText(const ButtonTest& test) {
     // The count decides the verb's form in some languages, not the noun's.
     return KESTRO_TEXT_N("ButtonTest", "%n of %1 buttons tried", "%n of %1 buttons tried")
-        .n(count(test.tried()))
+        .n(countOf(test.tried()))
         .arg(kTestedButtons);
 }
 
 // "about" when some of the lost were inferred from a gap in a stream, "at
 // least" when a queue overflowed uncounted.
 UserText lostText(const ButtonTest& test) {
-    const int lost = count(test.lost());
+    const int lost = countOf(test.lost());
     switch (test.lostHow()) {
     case LossCount::Estimated:
         return KESTRO_TEXT_N("ButtonTest", "about %n reports lost", "about %n report lost").n(lost);
@@ -89,7 +84,7 @@ UserText lostText(const ButtonTest& test) {
 
 // The tally's own short form of the same.
 UserText lostTally(const ButtonTest& test) {
-    const int lost = count(test.lost());
+    const int lost = countOf(test.lost());
     switch (test.lostHow()) {
     case LossCount::Estimated:
         return KESTRO_TEXT_N("ButtonTest", "about %n lost", "about %n lost").n(lost);
@@ -125,9 +120,9 @@ UserText buttonTestLine(const ButtonTest& test) {
 UserText buttonTestTally(const ButtonTest& test) {
     return KESTRO_TEXT("ButtonTest", "%1, %2, %3, %4, %5")
         .arg(triedText(test))
-        .arg(KESTRO_TEXT_N("ButtonTest", "%n presses", "%n press").n(count(test.presses())))
-        .arg(KESTRO_TEXT_N("ButtonTest", "%n bounces", "%n bounce").n(count(test.bounces())))
-        .arg(KESTRO_TEXT_N("ButtonTest", "%n reports", "%n report").n(count(test.reports())))
+        .arg(KESTRO_TEXT_N("ButtonTest", "%n presses", "%n press").n(countOf(test.presses())))
+        .arg(KESTRO_TEXT_N("ButtonTest", "%n bounces", "%n bounce").n(countOf(test.bounces())))
+        .arg(KESTRO_TEXT_N("ButtonTest", "%n reports", "%n report").n(countOf(test.reports())))
         .arg(lostTally(test));
 }
 

@@ -11,37 +11,18 @@ namespace kestro {
 
 namespace {
 
-int count(std::uint64_t figure) {
-    return static_cast<int>(std::min<std::uint64_t>(figure, 0x7FFFFFFF));
-}
-
-std::string numbered(const std::vector<int>& numbers, const char* prefix) {
-    std::string text;
-    for (const int number : numbers)
-        text += (text.empty() ? "" : ", ") + std::string(prefix) + std::to_string(number);
-    return text;
-}
-
-std::vector<int> buttonsOf(const std::bitset<kTestedButtons>& set) {
-    std::vector<int> buttons;
-    for (int k = 0; k < kTestedButtons; ++k)
-        if (set[static_cast<std::size_t>(k)])
-            buttons.push_back(k + 1);
-    return buttons;
-}
-
 UserText shortOrGhost() {
     return KESTRO_TEXT("ButtonTest", "A short between their wires, or a matrix ghost?");
 }
 
 void neverAlone(const ButtonTest& test, std::vector<Verdict>& verdicts) {
     for (int b = 1; b <= kTestedButtons; ++b) {
-        const std::vector<int> with = buttonsOf(test.neverAloneWith(b));
+        const std::vector<int> with = buttonNumbers(test.neverAloneWith(b));
         if (with.empty())
             continue;
         const int other = with.front();
         const bool pair =
-            with.size() == 1 && buttonsOf(test.neverAloneWith(other)) == std::vector<int>{b};
+            with.size() == 1 && buttonNumbers(test.neverAloneWith(other)) == std::vector<int>{b};
         if (pair && other < b)
             continue; // said with the other one
         UserText text =
@@ -52,7 +33,7 @@ void neverAlone(const ButtonTest& test, std::vector<Verdict>& verdicts) {
                        .arg(shortOrGhost())
                  : KESTRO_TEXT("ButtonTest", "B%1 was never pressed alone: always with %2. %3")
                        .arg(b)
-                       .arg(numbered(with, "B"))
+                       .arg(listed(numberRuns(with, "B")))
                        .arg(shortOrGhost());
         std::vector<int> buttons = {b};
         buttons.insert(buttons.end(), with.begin(), with.end());
@@ -74,7 +55,7 @@ void againstTheTurn(const ButtonTest& test, std::vector<Verdict>& verdicts) {
                            "contact, or the wrong mode?",
                            "Encoder %1: %2 of %n step against the turn. A worn or bouncing "
                            "contact, or the wrong mode?")
-                 .n(count(e.steps[0] + e.steps[1]))
+                 .n(countOf(e.steps[0] + e.steps[1]))
                  .arg(n)
                  .arg(e.against)});
     }
@@ -116,7 +97,7 @@ void tooShort(const ButtonTest& test, std::vector<Verdict>& verdicts) {
                        "at 60 frames a second (%3 ms): a game may miss its steps. A pulse width "
                        "of %4 ms would do.")
              .n(static_cast<int>(encoders.size()))
-             .arg(numbered(encoders, ""))
+             .arg(listed(numberRuns(encoders)))
              .arg(UserText::decimal(millisecondsText(*shortest, 1)))
              .arg(UserText::decimal(millisecondsText(frame, 1)))
              .arg(gameSafePulseWidthMs())});
@@ -141,7 +122,7 @@ void bounces(const ButtonTest& test, std::vector<Verdict>& verdicts) {
                        "release, or one shorter than %3 ms, is a bounce. A worn or dirty "
                        "contact?")
              .n(static_cast<int>(buttons.size()))
-             .arg(numbered(buttons, "B"))
+             .arg(listed(numberRuns(buttons, "B")))
              .arg(millisecondsText(threshold(Threshold::QuickPress).time, 0))
              .arg(millisecondsText(threshold(Threshold::ShortPress).time, 0))});
 }
@@ -168,8 +149,9 @@ Verdict noFault(const ButtonTest& test) {
         // The figures have a context of their own: inside this sentence
         // some languages decline them otherwise than in the tally.
         KESTRO_TEXT("NoFault", "No fault seen in %1 and %2.")
-            .arg(KESTRO_TEXT_N("NoFault", "%n presses", "%n press").n(count(presses)))
-            .arg(KESTRO_TEXT_N("NoFault", "%n encoder steps", "%n encoder step").n(count(steps)))};
+            .arg(KESTRO_TEXT_N("NoFault", "%n presses", "%n press").n(countOf(presses)))
+            .arg(
+                KESTRO_TEXT_N("NoFault", "%n encoder steps", "%n encoder step").n(countOf(steps)))};
 }
 
 } // namespace

@@ -133,20 +133,12 @@ GameSight judgeGames(const GameView& view) {
     return sight;
 }
 
-std::string buttonRanges(const std::vector<bool>& buttons, bool which) {
-    std::string text;
-    for (std::size_t first = 0; first < buttons.size(); ++first) {
-        if (buttons[first] != which)
-            continue;
-        std::size_t last = first;
-        while (last + 1 < buttons.size() && buttons[last + 1] == which)
-            ++last;
-        text += (text.empty() ? "" : ", ") + std::to_string(first + 1);
-        if (last > first)
-            text += "–" + std::to_string(last + 1);
-        first = last;
-    }
-    return text;
+UserText buttonRanges(const std::vector<bool>& buttons, bool which) {
+    std::vector<int> numbers;
+    for (std::size_t k = 0; k < buttons.size(); ++k)
+        if (buttons[k] == which)
+            numbers.push_back(static_cast<int>(k) + 1);
+    return listed(numberRuns(numbers));
 }
 
 std::string englishSentences(const std::vector<UserText>& each) {

@@ -29,8 +29,8 @@ struct GameSight {
 GameSight judgeGames(const GameView& view);
 
 // The buttons whose entry in buttons is `which`, as ranges of their numbers:
-// "1–16, 33–80".
-std::string buttonRanges(const std::vector<bool>& buttons, bool which);
+// "1–16 and 33–80".
+UserText buttonRanges(const std::vector<bool>& buttons, bool which);
 
 // The sentences one after the other, in English.
 std::string englishSentences(const std::vector<UserText>& sentences);

@@ -26,7 +26,8 @@ std::vector<SettingValue> pulseWidths() {
     std::vector<SettingValue> values;
     for (int i = 0; i < kPulseWidthItems; ++i) {
         const std::string ms = std::to_string(pulseWidthMs(i));
-        values.push_back(boardValue(ms + "ms", ms + " ms"));
+        // The unit is written as the user's language writes it.
+        values.push_back({ms + "ms", KESTRO_TEXT("Settings", "%1 ms").arg(ms)});
     }
     return values;
 }
@@ -60,7 +61,7 @@ std::vector<SettingRow> buildRows() {
                      "steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them "
                      "differently: choose the mode in which one click makes one step. To check, "
                      "turn the knob one click at a time and watch lamps %4 and %5, or the steps "
-                     "in Test Report\u2026: if one click makes two steps, or none, try another "
+                     "in the test report: if one click makes two steps, or none, try another "
                      "mode."),
          "off, 1:1, 1:2 or 1:4", kEncoders, ADDR_ENCODER_MODE, 0, SettingBlock::Encoders,
          encoderModes(), encodeEncoderMode,

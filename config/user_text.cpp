@@ -1,5 +1,7 @@
 #include "config/user_text.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace kestro {
@@ -99,6 +101,29 @@ UserText listed(std::vector<UserText> items) {
                    .arg(std::move(items[i]))
                    .arg(std::move(text));
     return text;
+}
+
+std::vector<UserText> numberRuns(const std::vector<int>& numbers, const std::string& prefix) {
+    std::vector<UserText> items;
+    for (std::size_t first = 0; first < numbers.size(); ++first) {
+        std::size_t last = first;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
+            ++last;
+        // Two in a row read better as two items than as a range.
+        if (last == first + 1)
+            last = first;
+        const std::string from = prefix + std::to_string(numbers[first]);
+        items.push_back(last == first ? UserText::verbatim(from)
+                                      : KESTRO_TEXT("List", "%1–%2")
+                                            .arg(from)
+                                            .arg(prefix + std::to_string(numbers[last])));
+        first = last;
+    }
+    return items;
+}
+
+int countOf(unsigned long long figure) {
+    return static_cast<int>(std::min<unsigned long long>(figure, INT_MAX));
 }
 
 UserText sentences(const std::vector<UserText>& each) {

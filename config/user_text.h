@@ -52,6 +52,11 @@ std::string english(const UserText& text);
 
 // "a", "a and b", "a, b and c", as the user's language lists them.
 UserText listed(std::vector<UserText> items);
+// Numbers in ascending order as items of a list, each after prefix and a run
+// of three or more as one range: {2, 4, 5, 6} with "B" gives "B2", "B4–B6".
+std::vector<UserText> numberRuns(const std::vector<int>& numbers, const std::string& prefix = {});
+// A figure as %n takes it: figures past an int's range count as its largest.
+int countOf(unsigned long long figure);
 // Whole sentences one after the other, empty ones left out.
 UserText sentences(const std::vector<UserText>& each);
 // A name as quoted in a sentence: “name” in English.

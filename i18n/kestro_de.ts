@@ -169,16 +169,16 @@
         <source>Encoders %1 pulse for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss their steps. A pulse width of %4 ms would do.</source>
         <comment>Encoder %1 pulses for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss its steps. A pulse width of %4 ms would do.</comment>
         <translation>
-            <numerusform>Die Pulse von Encoder %1 dauern teils nur %2 ms, kürzer als ein Frame eines Spiels mit 60 Bildern pro Sekunde (%3 ms): ein Spiel kann seine Schritte verpassen. Eine Pulsdauer von %4 ms würde reichen.</numerusform>
-            <numerusform>Die Pulse der Encoder %1 dauern teils nur %2 ms, kürzer als ein Frame eines Spiels mit 60 Bildern pro Sekunde (%3 ms): ein Spiel kann ihre Schritte verpassen. Eine Pulsdauer von %4 ms würde reichen.</numerusform>
+            <numerusform>Die Pulse von Encoder %1 dauern teils nur %2&#xa0;ms, kürzer als ein Bild eines Spiels mit 60 Bildern pro Sekunde (%3&#xa0;ms): ein Spiel kann seine Schritte verpassen. Eine Pulsdauer von %4&#xa0;ms würde reichen.</numerusform>
+            <numerusform>Die Pulse der Encoder %1 dauern teils nur %2&#xa0;ms, kürzer als ein Bild eines Spiels mit 60 Bildern pro Sekunde (%3&#xa0;ms): ein Spiel kann ihre Schritte verpassen. Eine Pulsdauer von %4&#xa0;ms würde reichen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n buttons bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</source>
         <comment>One button bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</comment>
         <translation>
-            <numerusform>Eine Taste hat geprellt: %1. Ein Druck, der weniger als %2 ms nach dem Loslassen derselben Taste kommt oder kürzer als %3 ms ist, gilt als Preller. Abgenutzter oder verschmutzter Kontakt?</numerusform>
-            <numerusform>%n Tasten haben geprellt: %1. Ein Druck, der weniger als %2 ms nach dem Loslassen derselben Taste kommt oder kürzer als %3 ms ist, gilt als Preller. Abgenutzter oder verschmutzter Kontakt?</numerusform>
+            <numerusform>Eine Taste hat geprellt: %1. Ein Druck, der weniger als %2&#xa0;ms nach dem Loslassen derselben Taste kommt oder kürzer als %3&#xa0;ms ist, gilt als Preller. Abgenutzter oder verschmutzter Kontakt?</numerusform>
+            <numerusform>%n Tasten haben geprellt: %1. Ein Druck, der weniger als %2&#xa0;ms nach dem Loslassen derselben Taste kommt oder kürzer als %3&#xa0;ms ist, gilt als Preller. Abgenutzter oder verschmutzter Kontakt?</numerusform>
         </translation>
     </message>
     <message>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Length: %1 ms</source>
-        <translation>Dauer: %1 ms</translation>
+        <translation>Dauer: %1&#xa0;ms</translation>
     </message>
     <message>
         <source>Lengths: %1 to %2 ms</source>
-        <translation>Dauer: %1 bis %2 ms</translation>
+        <translation>Dauer: %1 bis %2&#xa0;ms</translation>
     </message>
     <message>
         <source>Length unknown: %1</source>
@@ -395,7 +395,7 @@
     <name>LampLegend</name>
     <message>
         <source>held now</source>
-        <translation>gedrückt</translation>
+        <translation>jetzt gedrückt</translation>
     </message>
     <message>
         <source>A red lamp: its button is held now.</source>
@@ -440,6 +440,10 @@
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
 </context>
 <context>
     <name>Load</name>
@@ -458,10 +462,6 @@
     <message>
         <source>%1 was not loaded: %2; nothing was written.</source>
         <translation>%1 wurde nicht geladen: %2; es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>it is not a Kestro settings file (its text breaks off at %1)</source>
-        <translation>das ist keine Kestro-Einstellungsdatei (ihr Text bricht bei %1 ab)</translation>
     </message>
     <message>
         <source>it is not a Kestro settings file</source>
@@ -547,6 +547,10 @@
             <numerusform>%n Einstellungen aus %1 geschrieben und zurückgelesen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it is not a Kestro settings file (its text breaks off at line %1, column %2)</source>
+        <translation>das ist keine Kestro-Einstellungsdatei (ihr Text bricht in Zeile %1, Spalte %2 ab)</translation>
+    </message>
 </context>
 <context>
     <name>NoFault</name>
@@ -590,7 +594,7 @@
 Try &apos;%1 --help&apos;.
 </source>
         <translation>%1: %2
-Siehe &apos;%1 --help&apos;.
+Siehe „%1 --help“.
 </translation>
     </message>
     <message>
@@ -612,6 +616,10 @@ Siehe &apos;%1 --help&apos;.
     <message>
         <source>%1 (demo: simulated boards)</source>
         <translation>%1 (Demo: simulierte Platinen)</translation>
+    </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Unbekannte Option %1.</translation>
     </message>
 </context>
 <context>
@@ -655,12 +663,8 @@ Siehe &apos;%1 --help&apos;.
 <context>
     <name>Settings</name>
     <message>
-        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in Test Report…: if one click makes two steps, or none, try another mode.</source>
-        <translation>Zählmodus von Drehencoder %1; die Encoder 1 bis 8 liegen in der linken Spalte von oben nach unten, 9 bis 16 in der rechten. Jeder Schritt des Encoders gibt in die eine Richtung einen Puls auf %2, in die andere auf %3; mit „aus“ auf keine. Encoder unterscheiden sich darin, wie viele Schritte eine Rastung des Knopfs auslöst, und 1:1, 1:2 und 1:4 zählen sie unterschiedlich: den Modus wählen, in dem eine Rastung genau einen Schritt ergibt. Zum Prüfen den Knopf Rastung für Rastung drehen und die Lampen %4 und %5 beobachten oder die Schritte im Testbericht…: ergibt eine Rastung zwei Schritte oder keinen, einen anderen Modus probieren.</translation>
-    </message>
-    <message>
         <source>How long the button pulse of one encoder step lasts. A game that reads the buttons 60 times a second can miss a pulse shorter than about 17 ms.</source>
-        <translation>Wie lange der Tastenpuls eines Encoder-Schritts dauert. Ein Spiel, das die Tasten 60-mal pro Sekunde abfragt, kann einen Puls unter etwa 17 ms verpassen.</translation>
+        <translation>Wie lange der Tastenpuls eines Encoder-Schritts dauert. Ein Spiel, das die Tasten 60-mal pro Sekunde abfragt, kann einen Puls unter etwa 17&#xa0;ms verpassen.</translation>
     </message>
     <message>
         <source>On: turning a rotary switch produces button pulses, for a game that takes one press per position. Off: for a game that reads where the switch stands. To see which you have, turn a switch with the button test running: a pulse lights the lamp of the position briefly; otherwise the lamp of the position the switch stands at stays lit.</source>
@@ -705,6 +709,14 @@ Siehe &apos;%1 --help&apos;.
     <message>
         <source>%1 or later</source>
         <translation>%1 oder neuer</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in the test report: if one click makes two steps, or none, try another mode.</source>
+        <translation>Zählmodus von Encoder %1; die Encoder 1 bis 8 liegen in der linken Spalte von oben nach unten, 9 bis 16 in der rechten. Jeder Schritt des Encoders gibt in die eine Richtung einen Puls auf %2, in die andere auf %3; mit „aus“ auf keine. Encoder unterscheiden sich darin, wie viele Schritte eine Rastung des Knopfs auslöst, und 1:1, 1:2 und 1:4 zählen sie unterschiedlich: den Modus wählen, in dem eine Rastung genau einen Schritt ergibt. Zum Prüfen den Knopf Rastung für Rastung drehen und die Lampen %4 und %5 beobachten oder die Schritte im Testbericht: ergibt eine Rastung zwei Schritte oder keinen, einen anderen Modus probieren.</translation>
     </message>
 </context>
 <context>
@@ -898,14 +910,6 @@ Siehe &apos;%1 --help&apos;.
         <translation>Tastendrücke</translation>
     </message>
     <message>
-        <source>Shortest (ms)</source>
-        <translation>Kürzester (ms)</translation>
-    </message>
-    <message>
-        <source>Longest (ms)</source>
-        <translation>Längster (ms)</translation>
-    </message>
-    <message>
         <source>Bounces</source>
         <translation>Preller</translation>
     </message>
@@ -932,10 +936,6 @@ Siehe &apos;%1 --help&apos;.
     <message>
         <source>Steps, second button</source>
         <translation>Schritte, zweite Taste</translation>
-    </message>
-    <message>
-        <source>Against the turn</source>
-        <translation>Gegen Drehrichtung</translation>
     </message>
     <message>
         <source>Save CSV…</source>
@@ -986,10 +986,6 @@ Siehe &apos;%1 --help&apos;.
         <translation>nein</translation>
     </message>
     <message>
-        <source>encoder</source>
-        <translation>Encoder</translation>
-    </message>
-    <message>
         <source>Length unknown: %1.</source>
         <translation>Dauer unbekannt: %1.</translation>
     </message>
@@ -1000,6 +996,22 @@ Siehe &apos;%1 --help&apos;.
     <message>
         <source>Saved to %1.</source>
         <translation>Gespeichert in %1.</translation>
+    </message>
+    <message>
+        <source>Shortest press (ms)</source>
+        <translation>Kürzester Tastendruck (ms)</translation>
+    </message>
+    <message>
+        <source>Longest press (ms)</source>
+        <translation>Längster Tastendruck (ms)</translation>
+    </message>
+    <message>
+        <source>Steps against the turn</source>
+        <translation>Schritte gegen Drehrichtung</translation>
+    </message>
+    <message>
+        <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
+        <translation>Encoder %1 steuert B%2: seine Pulse sind Schritte und werden nicht als Preller gewertet.</translation>
     </message>
 </context>
 <context>
@@ -1065,11 +1077,11 @@ Siehe &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Device details</source>
-        <translation>Gerätedaten</translation>
+        <translation>Platinendaten</translation>
     </message>
     <message>
         <source>Rotary encoders</source>
-        <translation>Drehencoder</translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>Windows buttons</source>

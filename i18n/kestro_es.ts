@@ -169,16 +169,16 @@
         <source>Encoders %1 pulse for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss their steps. A pulse width of %4 ms would do.</source>
         <comment>Encoder %1 pulses for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss its steps. A pulse width of %4 ms would do.</comment>
         <translation>
-            <numerusform>El encoder %1 da pulsos de solo %2 ms, menos que un fotograma de un juego a 60 fotogramas por segundo (%3 ms): un juego puede perderse sus pasos. Con una duración del pulso de %4 ms bastaría.</numerusform>
-            <numerusform>Los encoders %1 dan pulsos de solo %2 ms, menos que un fotograma de un juego a 60 fotogramas por segundo (%3 ms): un juego puede perderse sus pasos. Con una duración del pulso de %4 ms bastaría.</numerusform>
+            <numerusform>El encoder %1 da pulsos de solo %2&#xa0;ms, menos que un fotograma de un juego a 60 fotogramas por segundo (%3&#xa0;ms): un juego puede perderse sus pasos. Con una duración del pulso de %4&#xa0;ms bastaría.</numerusform>
+            <numerusform>Los encoders %1 dan pulsos de solo %2&#xa0;ms, menos que un fotograma de un juego a 60 fotogramas por segundo (%3&#xa0;ms): un juego puede perderse sus pasos. Con una duración del pulso de %4&#xa0;ms bastaría.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n buttons bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</source>
         <comment>One button bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</comment>
         <translation>
-            <numerusform>Un botón ha rebotado: %1. Una pulsación a menos de %2 ms de soltar ese mismo botón, o una de menos de %3 ms, es un rebote. ¿Un contacto gastado o sucio?</numerusform>
-            <numerusform>%n botones han rebotado: %1. Una pulsación a menos de %2 ms de soltar ese mismo botón, o una de menos de %3 ms, es un rebote. ¿Un contacto gastado o sucio?</numerusform>
+            <numerusform>Un botón ha rebotado: %1. Una pulsación a menos de %2&#xa0;ms de soltar ese mismo botón, o una de menos de %3&#xa0;ms, es un rebote. ¿Un contacto gastado o sucio?</numerusform>
+            <numerusform>%n botones han rebotado: %1. Una pulsación a menos de %2&#xa0;ms de soltar ese mismo botón, o una de menos de %3&#xa0;ms, es un rebote. ¿Un contacto gastado o sucio?</numerusform>
         </translation>
     </message>
     <message>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Length: %1 ms</source>
-        <translation>Duración: %1 ms</translation>
+        <translation>Duración: %1&#xa0;ms</translation>
     </message>
     <message>
         <source>Lengths: %1 to %2 ms</source>
-        <translation>Duraciones: de %1 a %2 ms</translation>
+        <translation>Duraciones: de %1 a %2&#xa0;ms</translation>
     </message>
     <message>
         <source>Length unknown: %1</source>
@@ -395,7 +395,7 @@
     <name>LampLegend</name>
     <message>
         <source>held now</source>
-        <translation>pulsado</translation>
+        <translation>pulsado ahora</translation>
     </message>
     <message>
         <source>A red lamp: its button is held now.</source>
@@ -440,6 +440,10 @@
         <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
 </context>
 <context>
     <name>Load</name>
@@ -458,10 +462,6 @@
     <message>
         <source>%1 was not loaded: %2; nothing was written.</source>
         <translation>%1 no se ha cargado: %2; no se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>it is not a Kestro settings file (its text breaks off at %1)</source>
-        <translation>no es un archivo de ajustes de Kestro (su texto se corta en %1)</translation>
     </message>
     <message>
         <source>it is not a Kestro settings file</source>
@@ -547,6 +547,10 @@
             <numerusform>%n ajustes de %1 escritos y releídos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it is not a Kestro settings file (its text breaks off at line %1, column %2)</source>
+        <translation>no es un archivo de ajustes de Kestro (su texto se corta en la línea %1, columna %2)</translation>
+    </message>
 </context>
 <context>
     <name>NoFault</name>
@@ -613,6 +617,10 @@ Prueba «%1 --help».
         <source>%1 (demo: simulated boards)</source>
         <translation>%1 (demo: placas simuladas)</translation>
     </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Opción desconocida %1.</translation>
+    </message>
 </context>
 <context>
     <name>Save</name>
@@ -655,12 +663,8 @@ Prueba «%1 --help».
 <context>
     <name>Settings</name>
     <message>
-        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in Test Report…: if one click makes two steps, or none, try another mode.</source>
-        <translation>Modo de conteo del encoder rotativo %1; los encoders del 1 al 8 están en la columna de la izquierda y del 9 al 16 en la de la derecha. Cada paso del encoder da un pulso en %2 en un sentido y en %3 en el otro; con «no», no acciona ninguno. Según el encoder, un clic del encoder da más o menos pasos, y 1:1, 1:2 y 1:4 los cuentan de forma distinta: elige el modo en el que un clic da un paso. Para comprobarlo, gira el encoder clic a clic mirando los indicadores %4 y %5, o los pasos en «Ver informe…»: si un clic da dos pasos, o ninguno, prueba otro modo.</translation>
-    </message>
-    <message>
         <source>How long the button pulse of one encoder step lasts. A game that reads the buttons 60 times a second can miss a pulse shorter than about 17 ms.</source>
-        <translation>Cuánto dura el pulso de botón de cada paso del encoder. Un juego que lee los botones 60 veces por segundo puede perderse un pulso de menos de unos 17 ms.</translation>
+        <translation>Cuánto dura el pulso de botón de cada paso del encoder. Un juego que lee los botones 60 veces por segundo puede perderse un pulso de menos de unos 17&#xa0;ms.</translation>
     </message>
     <message>
         <source>On: turning a rotary switch produces button pulses, for a game that takes one press per position. Off: for a game that reads where the switch stands. To see which you have, turn a switch with the button test running: a pulse lights the lamp of the position briefly; otherwise the lamp of the position the switch stands at stays lit.</source>
@@ -705,6 +709,14 @@ Prueba «%1 --help».
     <message>
         <source>%1 or later</source>
         <translation>%1 o posterior</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in the test report: if one click makes two steps, or none, try another mode.</source>
+        <translation>Modo de conteo del encoder rotativo %1; los encoders del 1 al 8 están en la columna de la izquierda y del 9 al 16 en la de la derecha. Cada paso del encoder da un pulso en %2 en un sentido y en %3 en el otro; con «no», no acciona ninguno. Según el encoder, un clic del encoder da más o menos pasos, y 1:1, 1:2 y 1:4 los cuentan de forma distinta: elige el modo en el que un clic da un paso. Para comprobarlo, gira el encoder clic a clic mirando los indicadores %4 y %5, o los pasos en el informe de la prueba: si un clic da dos pasos, o ninguno, prueba otro modo.</translation>
     </message>
 </context>
 <context>
@@ -898,14 +910,6 @@ Prueba «%1 --help».
         <translation>Pulsaciones</translation>
     </message>
     <message>
-        <source>Shortest (ms)</source>
-        <translation>Más corta (ms)</translation>
-    </message>
-    <message>
-        <source>Longest (ms)</source>
-        <translation>Más larga (ms)</translation>
-    </message>
-    <message>
         <source>Bounces</source>
         <translation>Rebotes</translation>
     </message>
@@ -932,10 +936,6 @@ Prueba «%1 --help».
     <message>
         <source>Steps, second button</source>
         <translation>Pasos, segundo botón</translation>
-    </message>
-    <message>
-        <source>Against the turn</source>
-        <translation>Contra el giro</translation>
     </message>
     <message>
         <source>Save CSV…</source>
@@ -986,10 +986,6 @@ Prueba «%1 --help».
         <translation>no</translation>
     </message>
     <message>
-        <source>encoder</source>
-        <translation>encoder</translation>
-    </message>
-    <message>
         <source>Length unknown: %1.</source>
         <translation>Duración desconocida: %1.</translation>
     </message>
@@ -1000,6 +996,22 @@ Prueba «%1 --help».
     <message>
         <source>Saved to %1.</source>
         <translation>Guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Shortest press (ms)</source>
+        <translation>Pulsación más corta (ms)</translation>
+    </message>
+    <message>
+        <source>Longest press (ms)</source>
+        <translation>Pulsación más larga (ms)</translation>
+    </message>
+    <message>
+        <source>Steps against the turn</source>
+        <translation>Pasos contra el giro</translation>
+    </message>
+    <message>
+        <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
+        <translation>El encoder %1 controla B%2: sus pulsos son pasos y no cuentan como rebotes.</translation>
     </message>
 </context>
 <context>

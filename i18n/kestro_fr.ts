@@ -169,16 +169,16 @@
         <source>Encoders %1 pulse for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss their steps. A pulse width of %4 ms would do.</source>
         <comment>Encoder %1 pulses for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss its steps. A pulse width of %4 ms would do.</comment>
         <translation>
-            <numerusform>L&apos;encodeur %1 envoie des impulsions de %2 ms seulement, moins d&apos;une image d&apos;un jeu à 60 images par seconde (%3 ms)&#xa0;: un jeu peut rater ses pas. Une durée d&apos;impulsion de %4 ms suffirait.</numerusform>
-            <numerusform>Les encodeurs %1 envoient des impulsions de %2 ms seulement, moins d&apos;une image d&apos;un jeu à 60 images par seconde (%3 ms)&#xa0;: un jeu peut rater leurs pas. Une durée d&apos;impulsion de %4 ms suffirait.</numerusform>
+            <numerusform>L&apos;encodeur %1 envoie des impulsions de %2&#xa0;ms seulement, moins d&apos;une image d&apos;un jeu à 60 images par seconde (%3&#xa0;ms)&#xa0;: un jeu peut rater ses pas. Une durée d&apos;impulsion de %4&#xa0;ms suffirait.</numerusform>
+            <numerusform>Les encodeurs %1 envoient des impulsions de %2&#xa0;ms seulement, moins d&apos;une image d&apos;un jeu à 60 images par seconde (%3&#xa0;ms)&#xa0;: un jeu peut rater leurs pas. Une durée d&apos;impulsion de %4&#xa0;ms suffirait.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n buttons bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</source>
         <comment>One button bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</comment>
         <translation>
-            <numerusform>Un bouton a rebondi&#xa0;: %1. Un appui dans les %2 ms qui suivent le relâchement du même bouton, ou un appui de moins de %3 ms, est un rebond. Un contact usé ou sale&#xa0;?</numerusform>
-            <numerusform>%n boutons ont rebondi&#xa0;: %1. Un appui dans les %2 ms qui suivent le relâchement du même bouton, ou un appui de moins de %3 ms, est un rebond. Un contact usé ou sale&#xa0;?</numerusform>
+            <numerusform>Un bouton a rebondi&#xa0;: %1. Un appui dans les %2&#xa0;ms qui suivent le relâchement du même bouton, ou un appui de moins de %3&#xa0;ms, est un rebond. Un contact usé ou sale&#xa0;?</numerusform>
+            <numerusform>%n boutons ont rebondi&#xa0;: %1. Un appui dans les %2&#xa0;ms qui suivent le relâchement du même bouton, ou un appui de moins de %3&#xa0;ms, est un rebond. Un contact usé ou sale&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Length: %1 ms</source>
-        <translation>Durée&#xa0;: %1 ms</translation>
+        <translation>Durée&#xa0;: %1&#xa0;ms</translation>
     </message>
     <message>
         <source>Lengths: %1 to %2 ms</source>
-        <translation>Durées&#xa0;: %1 à %2 ms</translation>
+        <translation>Durées&#xa0;: %1 à %2&#xa0;ms</translation>
     </message>
     <message>
         <source>Length unknown: %1</source>
@@ -440,6 +440,10 @@
         <source>“%1”</source>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
 </context>
 <context>
     <name>Load</name>
@@ -458,10 +462,6 @@
     <message>
         <source>%1 was not loaded: %2; nothing was written.</source>
         <translation>%1 n&apos;a pas été chargé&#xa0;: %2&#xa0;; rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>it is not a Kestro settings file (its text breaks off at %1)</source>
-        <translation>ce n&apos;est pas un fichier de réglages Kestro (son texte s&apos;interrompt à %1)</translation>
     </message>
     <message>
         <source>it is not a Kestro settings file</source>
@@ -547,6 +547,10 @@
             <numerusform>%n réglages de %1 écrits et relus.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it is not a Kestro settings file (its text breaks off at line %1, column %2)</source>
+        <translation>ce n&apos;est pas un fichier de réglages Kestro (son texte s&apos;interrompt ligne %1, colonne %2)</translation>
+    </message>
 </context>
 <context>
     <name>NoFault</name>
@@ -613,6 +617,10 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <source>%1 (demo: simulated boards)</source>
         <translation>%1 (démo&#xa0;: cartes simulées)</translation>
     </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Option inconnue %1.</translation>
+    </message>
 </context>
 <context>
     <name>Save</name>
@@ -655,12 +663,8 @@ Essayez «&#xa0;%1 --help&#xa0;».
 <context>
     <name>Settings</name>
     <message>
-        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in Test Report…: if one click makes two steps, or none, try another mode.</source>
-        <translation>Mode de comptage de l&apos;encodeur rotatif %1&#xa0;; les encodeurs 1 à 8 sont dans la colonne de gauche, 9 à 16 dans celle de droite. Chaque pas de l&apos;encodeur envoie une impulsion sur %2 dans un sens et sur %3 dans l&apos;autre&#xa0;; en «&#xa0;inactif&#xa0;», il n&apos;actionne ni l&apos;un ni l&apos;autre. Selon l&apos;encodeur, un cran donne plus ou moins de pas, et 1:1, 1:2 et 1:4 les comptent différemment&#xa0;: choisissez le mode où un cran donne un pas. Pour vérifier, tournez l&apos;encodeur cran par cran en regardant les voyants %4 et %5, ou les pas dans «&#xa0;Rapport de test…&#xa0;»&#xa0;: si un cran donne deux pas, ou aucun, essayez un autre mode.</translation>
-    </message>
-    <message>
         <source>How long the button pulse of one encoder step lasts. A game that reads the buttons 60 times a second can miss a pulse shorter than about 17 ms.</source>
-        <translation>Durée de l&apos;impulsion de bouton envoyée à chaque pas d&apos;encodeur. Un jeu qui lit les boutons 60 fois par seconde peut rater une impulsion de moins de 17 ms environ.</translation>
+        <translation>Durée de l&apos;impulsion de bouton envoyée à chaque pas d&apos;encodeur. Un jeu qui lit les boutons 60 fois par seconde peut rater une impulsion de moins de 17&#xa0;ms environ.</translation>
     </message>
     <message>
         <source>On: turning a rotary switch produces button pulses, for a game that takes one press per position. Off: for a game that reads where the switch stands. To see which you have, turn a switch with the button test running: a pulse lights the lamp of the position briefly; otherwise the lamp of the position the switch stands at stays lit.</source>
@@ -705,6 +709,14 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>%1 or later</source>
         <translation>%1 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in the test report: if one click makes two steps, or none, try another mode.</source>
+        <translation>Mode de comptage de l&apos;encodeur rotatif %1&#xa0;; les encodeurs 1 à 8 sont dans la colonne de gauche, 9 à 16 dans celle de droite. Chaque pas de l&apos;encodeur envoie une impulsion sur %2 dans un sens et sur %3 dans l&apos;autre&#xa0;; en «&#xa0;inactif&#xa0;», il n&apos;actionne ni l&apos;un ni l&apos;autre. Selon l&apos;encodeur, un cran donne plus ou moins de pas, et 1:1, 1:2 et 1:4 les comptent différemment&#xa0;: choisissez le mode où un cran donne un pas. Pour vérifier, tournez l&apos;encodeur cran par cran en regardant les voyants %4 et %5, ou les pas dans le rapport de test&#xa0;: si un cran donne deux pas, ou aucun, essayez un autre mode.</translation>
     </message>
 </context>
 <context>
@@ -898,14 +910,6 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <translation>Appuis</translation>
     </message>
     <message>
-        <source>Shortest (ms)</source>
-        <translation>Plus court (ms)</translation>
-    </message>
-    <message>
-        <source>Longest (ms)</source>
-        <translation>Plus long (ms)</translation>
-    </message>
-    <message>
         <source>Bounces</source>
         <translation>Rebonds</translation>
     </message>
@@ -932,10 +936,6 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>Steps, second button</source>
         <translation>Pas, 2e bouton</translation>
-    </message>
-    <message>
-        <source>Against the turn</source>
-        <translation>À contresens</translation>
     </message>
     <message>
         <source>Save CSV…</source>
@@ -986,10 +986,6 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <translation>non</translation>
     </message>
     <message>
-        <source>encoder</source>
-        <translation>encodeur</translation>
-    </message>
-    <message>
         <source>Length unknown: %1.</source>
         <translation>Durée inconnue&#xa0;: %1.</translation>
     </message>
@@ -1000,6 +996,22 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>Saved to %1.</source>
         <translation>Enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Shortest press (ms)</source>
+        <translation>Appui le plus court (ms)</translation>
+    </message>
+    <message>
+        <source>Longest press (ms)</source>
+        <translation>Appui le plus long (ms)</translation>
+    </message>
+    <message>
+        <source>Steps against the turn</source>
+        <translation>Pas à contresens</translation>
+    </message>
+    <message>
+        <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
+        <translation>L&apos;encodeur %1 pilote B%2 : ses impulsions sont des pas, qui ne comptent pas comme des rebonds.</translation>
     </message>
 </context>
 <context>

@@ -169,16 +169,16 @@
         <source>Encoders %1 pulse for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss their steps. A pulse width of %4 ms would do.</source>
         <comment>Encoder %1 pulses for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss its steps. A pulse width of %4 ms would do.</comment>
         <translation>
-            <numerusform>Gli impulsi dell&apos;encoder %1 durano anche solo %2 ms, meno di un frame di un gioco a 60 fotogrammi al secondo (%3 ms): un gioco può perderne i passi. Basterebbe una durata dell&apos;impulso di %4 ms.</numerusform>
-            <numerusform>Gli impulsi degli encoder %1 durano anche solo %2 ms, meno di un frame di un gioco a 60 fotogrammi al secondo (%3 ms): un gioco può perderne i passi. Basterebbe una durata dell&apos;impulso di %4 ms.</numerusform>
+            <numerusform>Gli impulsi dell&apos;encoder %1 durano anche solo %2&#xa0;ms, meno di un fotogramma di un gioco a 60 fotogrammi al secondo (%3&#xa0;ms): un gioco può perderne i passi. Basterebbe una durata dell&apos;impulso di %4&#xa0;ms.</numerusform>
+            <numerusform>Gli impulsi degli encoder %1 durano anche solo %2&#xa0;ms, meno di un fotogramma di un gioco a 60 fotogrammi al secondo (%3&#xa0;ms): un gioco può perderne i passi. Basterebbe una durata dell&apos;impulso di %4&#xa0;ms.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n buttons bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</source>
         <comment>One button bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</comment>
         <translation>
-            <numerusform>Un pulsante con rimbalzi: %1. Una pressione entro %2 ms dal rilascio dello stesso pulsante, o più breve di %3 ms, è un rimbalzo. Contatto usurato o sporco?</numerusform>
-            <numerusform>%n pulsanti con rimbalzi: %1. Una pressione entro %2 ms dal rilascio dello stesso pulsante, o più breve di %3 ms, è un rimbalzo. Contatto usurato o sporco?</numerusform>
+            <numerusform>Un pulsante con rimbalzi: %1. Una pressione entro %2&#xa0;ms dal rilascio dello stesso pulsante, o più breve di %3&#xa0;ms, è un rimbalzo. Contatto usurato o sporco?</numerusform>
+            <numerusform>%n pulsanti con rimbalzi: %1. Una pressione entro %2&#xa0;ms dal rilascio dello stesso pulsante, o più breve di %3&#xa0;ms, è un rimbalzo. Contatto usurato o sporco?</numerusform>
         </translation>
     </message>
     <message>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Length: %1 ms</source>
-        <translation>Durata: %1 ms</translation>
+        <translation>Durata: %1&#xa0;ms</translation>
     </message>
     <message>
         <source>Lengths: %1 to %2 ms</source>
-        <translation>Durata: da %1 a %2 ms</translation>
+        <translation>Durata: da %1 a %2&#xa0;ms</translation>
     </message>
     <message>
         <source>Length unknown: %1</source>
@@ -395,7 +395,7 @@
     <name>LampLegend</name>
     <message>
         <source>held now</source>
-        <translation>premuto</translation>
+        <translation>premuto ora</translation>
     </message>
     <message>
         <source>A red lamp: its button is held now.</source>
@@ -440,6 +440,10 @@
         <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
 </context>
 <context>
     <name>Load</name>
@@ -458,10 +462,6 @@
     <message>
         <source>%1 was not loaded: %2; nothing was written.</source>
         <translation>%1 non è stato caricato: %2; non è stato scritto nulla.</translation>
-    </message>
-    <message>
-        <source>it is not a Kestro settings file (its text breaks off at %1)</source>
-        <translation>non è un file di impostazioni Kestro (il testo si interrompe a %1)</translation>
     </message>
     <message>
         <source>it is not a Kestro settings file</source>
@@ -547,6 +547,10 @@
             <numerusform>%n impostazioni di %1 scritte e rilette.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it is not a Kestro settings file (its text breaks off at line %1, column %2)</source>
+        <translation>non è un file di impostazioni Kestro (il testo si interrompe alla riga %1, colonna %2)</translation>
+    </message>
 </context>
 <context>
     <name>NoFault</name>
@@ -590,7 +594,7 @@
 Try &apos;%1 --help&apos;.
 </source>
         <translation>%1: %2
-Prova &apos;%1 --help&apos;.
+Prova «%1 --help».
 </translation>
     </message>
     <message>
@@ -612,6 +616,10 @@ Prova &apos;%1 --help&apos;.
     <message>
         <source>%1 (demo: simulated boards)</source>
         <translation>%1 (demo: schede simulate)</translation>
+    </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Opzione sconosciuta %1.</translation>
     </message>
 </context>
 <context>
@@ -655,12 +663,8 @@ Prova &apos;%1 --help&apos;.
 <context>
     <name>Settings</name>
     <message>
-        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in Test Report…: if one click makes two steps, or none, try another mode.</source>
-        <translation>Modalità di conteggio dell&apos;encoder rotativo %1; gli encoder da 1 a 8 scendono lungo la colonna sinistra, da 9 a 16 lungo la destra. Ogni passo dell&apos;encoder dà un impulso su %2 in un senso e su %3 nell&apos;altro; con «spento» non ne dà nessuno. Gli encoder differiscono per quanti passi fa uno scatto della manopola, e 1:1, 1:2 e 1:4 li contano in modo diverso: scegli la modalità in cui uno scatto fa un passo. Per verificare, gira la manopola uno scatto alla volta e guarda le spie %4 e %5, o i passi nel «Report del test…»: se uno scatto fa due passi, o nessuno, prova un&apos;altra modalità.</translation>
-    </message>
-    <message>
         <source>How long the button pulse of one encoder step lasts. A game that reads the buttons 60 times a second can miss a pulse shorter than about 17 ms.</source>
-        <translation>Quanto dura l&apos;impulso di pulsante di un passo dell&apos;encoder. Un gioco che legge i pulsanti 60 volte al secondo può perdere un impulso più breve di circa 17 ms.</translation>
+        <translation>Quanto dura l&apos;impulso di pulsante di un passo dell&apos;encoder. Un gioco che legge i pulsanti 60 volte al secondo può perdere un impulso più breve di circa 17&#xa0;ms.</translation>
     </message>
     <message>
         <source>On: turning a rotary switch produces button pulses, for a game that takes one press per position. Off: for a game that reads where the switch stands. To see which you have, turn a switch with the button test running: a pulse lights the lamp of the position briefly; otherwise the lamp of the position the switch stands at stays lit.</source>
@@ -705,6 +709,14 @@ Prova &apos;%1 --help&apos;.
     <message>
         <source>%1 or later</source>
         <translation>%1 o successiva</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in the test report: if one click makes two steps, or none, try another mode.</source>
+        <translation>Modalità di conteggio dell&apos;encoder rotativo %1; gli encoder da 1 a 8 scendono lungo la colonna sinistra, da 9 a 16 lungo la destra. Ogni passo dell&apos;encoder dà un impulso su %2 in un senso e su %3 nell&apos;altro; con «spento» non ne dà nessuno. Gli encoder differiscono per quanti passi fa uno scatto della manopola, e 1:1, 1:2 e 1:4 li contano in modo diverso: scegli la modalità in cui uno scatto fa un passo. Per verificare, gira la manopola uno scatto alla volta e guarda le spie %4 e %5, o i passi nel report del test: se uno scatto fa due passi, o nessuno, prova un&apos;altra modalità.</translation>
     </message>
 </context>
 <context>
@@ -898,14 +910,6 @@ Prova &apos;%1 --help&apos;.
         <translation>Pressioni</translation>
     </message>
     <message>
-        <source>Shortest (ms)</source>
-        <translation>Più breve (ms)</translation>
-    </message>
-    <message>
-        <source>Longest (ms)</source>
-        <translation>Più lunga (ms)</translation>
-    </message>
-    <message>
         <source>Bounces</source>
         <translation>Rimbalzi</translation>
     </message>
@@ -932,10 +936,6 @@ Prova &apos;%1 --help&apos;.
     <message>
         <source>Steps, second button</source>
         <translation>Passi, secondo pulsante</translation>
-    </message>
-    <message>
-        <source>Against the turn</source>
-        <translation>Senso contrario</translation>
     </message>
     <message>
         <source>Save CSV…</source>
@@ -986,10 +986,6 @@ Prova &apos;%1 --help&apos;.
         <translation>no</translation>
     </message>
     <message>
-        <source>encoder</source>
-        <translation>encoder</translation>
-    </message>
-    <message>
         <source>Length unknown: %1.</source>
         <translation>Durata sconosciuta: %1.</translation>
     </message>
@@ -1000,6 +996,22 @@ Prova &apos;%1 --help&apos;.
     <message>
         <source>Saved to %1.</source>
         <translation>Salvato in %1.</translation>
+    </message>
+    <message>
+        <source>Shortest press (ms)</source>
+        <translation>Pressione più breve (ms)</translation>
+    </message>
+    <message>
+        <source>Longest press (ms)</source>
+        <translation>Pressione più lunga (ms)</translation>
+    </message>
+    <message>
+        <source>Steps against the turn</source>
+        <translation>Passi in senso contrario</translation>
+    </message>
+    <message>
+        <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
+        <translation>L&apos;encoder %1 comanda B%2: i suoi impulsi sono passi e non contano come rimbalzi.</translation>
     </message>
 </context>
 <context>
@@ -1065,7 +1077,7 @@ Prova &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Device details</source>
-        <translation>Dettagli dispositivo</translation>
+        <translation>Dettagli scheda</translation>
     </message>
     <message>
         <source>Rotary encoders</source>

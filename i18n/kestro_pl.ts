@@ -180,18 +180,18 @@
         <source>Encoders %1 pulse for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss their steps. A pulse width of %4 ms would do.</source>
         <comment>Encoder %1 pulses for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss its steps. A pulse width of %4 ms would do.</comment>
         <translation>
-            <numerusform>Enkoder %1 daje impulsy trwające zaledwie %2 ms, krócej niż jedna klatka gry przy 60 klatkach na sekundę (%3 ms): gra może gubić jego kroki. Wystarczy czas impulsu %4 ms.</numerusform>
-            <numerusform>Enkodery %1 dają impulsy trwające zaledwie %2 ms, krócej niż jedna klatka gry przy 60 klatkach na sekundę (%3 ms): gra może gubić ich kroki. Wystarczy czas impulsu %4 ms.</numerusform>
-            <numerusform>Enkodery %1 dają impulsy trwające zaledwie %2 ms, krócej niż jedna klatka gry przy 60 klatkach na sekundę (%3 ms): gra może gubić ich kroki. Wystarczy czas impulsu %4 ms.</numerusform>
+            <numerusform>Enkoder %1 daje impulsy trwające zaledwie %2&#xa0;ms, krócej niż jedna klatka gry przy 60 klatkach na sekundę (%3&#xa0;ms): gra może gubić jego kroki. Wystarczy czas impulsu %4&#xa0;ms.</numerusform>
+            <numerusform>Enkodery %1 dają impulsy trwające zaledwie %2&#xa0;ms, krócej niż jedna klatka gry przy 60 klatkach na sekundę (%3&#xa0;ms): gra może gubić ich kroki. Wystarczy czas impulsu %4&#xa0;ms.</numerusform>
+            <numerusform>Enkodery %1 dają impulsy trwające zaledwie %2&#xa0;ms, krócej niż jedna klatka gry przy 60 klatkach na sekundę (%3&#xa0;ms): gra może gubić ich kroki. Wystarczy czas impulsu %4&#xa0;ms.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n buttons bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</source>
         <comment>One button bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</comment>
         <translation>
-            <numerusform>Drgania styków na jednym przycisku: %1. Drganie to wciśnięcie w ciągu %2 ms od puszczenia tego samego przycisku albo wciśnięcie krótsze niż %3 ms. Zużyty lub zabrudzony styk?</numerusform>
-            <numerusform>Drgania styków na %n przyciskach: %1. Drganie to wciśnięcie w ciągu %2 ms od puszczenia tego samego przycisku albo wciśnięcie krótsze niż %3 ms. Zużyte lub zabrudzone styki?</numerusform>
-            <numerusform>Drgania styków na %n przyciskach: %1. Drganie to wciśnięcie w ciągu %2 ms od puszczenia tego samego przycisku albo wciśnięcie krótsze niż %3 ms. Zużyte lub zabrudzone styki?</numerusform>
+            <numerusform>Drgania styków na jednym przycisku: %1. Drganie to wciśnięcie w ciągu %2&#xa0;ms od puszczenia tego samego przycisku albo wciśnięcie krótsze niż %3&#xa0;ms. Zużyty lub zabrudzony styk?</numerusform>
+            <numerusform>Drgania styków na %n przyciskach: %1. Drganie to wciśnięcie w ciągu %2&#xa0;ms od puszczenia tego samego przycisku albo wciśnięcie krótsze niż %3&#xa0;ms. Zużyte lub zabrudzone styki?</numerusform>
+            <numerusform>Drgania styków na %n przyciskach: %1. Drganie to wciśnięcie w ciągu %2&#xa0;ms od puszczenia tego samego przycisku albo wciśnięcie krótsze niż %3&#xa0;ms. Zużyte lub zabrudzone styki?</numerusform>
         </translation>
     </message>
     <message>
@@ -315,7 +315,7 @@
     <name>HelpAbout</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The button test&lt;/b&gt; only listens: it writes nothing to the board. Press every switch and turn every encoder. A ring inside a lamp marks a button pressed since the test began, a zigzag at its foot one that bounced; the legend under the lamps says so, and the pointer resting on a lamp shows its figures. “Last pressed” names the latest. Test Report… names the board and gives the verdicts: buttons never pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too short for a game with the pulse width that would do, bounces, or no fault with the figures behind it. A button held when the test begins or is reset counts as pressed once, its length unknown. Reset Test starts again.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Test przycisków&lt;/b&gt; tylko nasłuchuje: niczego nie zapisuje do płytki. Wciśnij każdy przełącznik i obróć każdy enkoder. Pierścień w kontrolce oznacza przycisk wciśnięty od początku testu, zygzak u jej dołu – przycisk, na którym wystąpiły drgania styków; mówi o tym legenda pod kontrolkami, a wskaźnik zatrzymany nad kontrolką pokazuje jej dane. „Ostatnio wciśnięto” podaje ostatni przycisk. „Raport z testu…” pokazuje płytkę i wyniki: przyciski nigdy nie wciśnięte osobno (zwarcie albo ghosting w matrycy), kroki enkodera w przeciwną stronę, impulsy za krótkie dla gry wraz z czasem impulsu, który wystarczy, drgania styków albo brak usterek wraz z danymi, które za tym stoją. Przycisk przytrzymany, gdy test się zaczyna lub jest resetowany, liczy się jako wciśnięty raz, o nieznanej długości. „Resetuj test” zaczyna od nowa.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Test przycisków&lt;/b&gt; tylko nasłuchuje: niczego nie zapisuje do płytki. Wciśnij każdy przełącznik i obróć każdy enkoder. Pierścień w kontrolce oznacza przycisk naciśnięty od początku testu, zygzak u jej dołu – przycisk, na którym wystąpiły drgania styków; mówi o tym legenda pod kontrolkami, a wskaźnik zatrzymany nad kontrolką pokazuje jej dane. „Ostatnio wciśnięto” podaje ostatni przycisk. „Raport z testu…” pokazuje płytkę i wyniki: przyciski nigdy nie wciśnięte osobno (zwarcie albo ghosting w matrycy), kroki enkodera w przeciwną stronę, impulsy za krótkie dla gry wraz z czasem impulsu, który wystarczy, drgania styków albo brak usterek wraz z danymi, które za tym stoją. Przycisk przytrzymany, gdy test się zaczyna lub jest resetowany, liczy się jako wciśnięty raz, o nieznanej długości. „Resetuj test” zaczyna od nowa.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>%1 (the same work from a command prompt)</source>
@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>Length: %1 ms</source>
-        <translation>Długość: %1 ms</translation>
+        <translation>Długość: %1&#xa0;ms</translation>
     </message>
     <message>
         <source>Lengths: %1 to %2 ms</source>
-        <translation>Długość: od %1 do %2 ms</translation>
+        <translation>Długość: od %1 do %2&#xa0;ms</translation>
     </message>
     <message>
         <source>Length unknown: %1</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>A ring inside the lamp&apos;s edge: its button was pressed since the test began.</source>
-        <translation>Pierścień przy krawędzi kontrolki: jej przycisk był wciśnięty od początku testu.</translation>
+        <translation>Pierścień przy krawędzi kontrolki: jej przycisk został naciśnięty od początku testu.</translation>
     </message>
     <message>
         <source>bounced</source>
@@ -458,6 +458,10 @@
         <source>“%1”</source>
         <translation>„%1”</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
 </context>
 <context>
     <name>Load</name>
@@ -476,10 +480,6 @@
     <message>
         <source>%1 was not loaded: %2; nothing was written.</source>
         <translation>Nie wczytano %1: %2; niczego nie zapisano.</translation>
-    </message>
-    <message>
-        <source>it is not a Kestro settings file (its text breaks off at %1)</source>
-        <translation>to nie jest plik ustawień Kestro (jego tekst się urywa: %1)</translation>
     </message>
     <message>
         <source>it is not a Kestro settings file</source>
@@ -566,6 +566,10 @@
             <numerusform>Zapisano i odczytano ponownie %n ustawień z %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it is not a Kestro settings file (its text breaks off at line %1, column %2)</source>
+        <translation>to nie jest plik ustawień Kestro (jego tekst urywa się w wierszu %1, kolumnie %2)</translation>
+    </message>
 </context>
 <context>
     <name>NoFault</name>
@@ -611,7 +615,7 @@
 Try &apos;%1 --help&apos;.
 </source>
         <translation>%1: %2
-Spróbuj &apos;%1 --help&apos;.
+Spróbuj „%1 --help”.
 </translation>
     </message>
     <message>
@@ -633,6 +637,10 @@ Spróbuj &apos;%1 --help&apos;.
     <message>
         <source>%1 (demo: simulated boards)</source>
         <translation>%1 (demo: symulowane płytki)</translation>
+    </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Nieznana opcja %1.</translation>
     </message>
 </context>
 <context>
@@ -676,12 +684,8 @@ Spróbuj &apos;%1 --help&apos;.
 <context>
     <name>Settings</name>
     <message>
-        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in Test Report…: if one click makes two steps, or none, try another mode.</source>
-        <translation>Tryb zliczania enkodera %1; enkodery 1–8 idą w dół lewej kolumny, 9–16 w dół prawej. Każdy krok enkodera daje impuls na %2 w jedną stronę i na %3 w drugą; przy „wył.” nie daje żadnego. Enkodery różnią się tym, ile kroków daje jeden klik gałki, a 1:1, 1:2 i 1:4 liczą je różnie: wybierz tryb, w którym jeden klik daje jeden krok. Aby to sprawdzić, obracaj gałkę po jednym kliku i patrz na kontrolki %4 i %5 albo na kroki w oknie „Raport z testu…”: jeśli jeden klik daje dwa kroki albo żadnego, spróbuj innego trybu.</translation>
-    </message>
-    <message>
         <source>How long the button pulse of one encoder step lasts. A game that reads the buttons 60 times a second can miss a pulse shorter than about 17 ms.</source>
-        <translation>Jak długo trwa impuls przycisku dla jednego kroku enkodera. Gra, która czyta przyciski 60 razy na sekundę, może przegapić impuls krótszy niż ok. 17 ms.</translation>
+        <translation>Jak długo trwa impuls przycisku dla jednego kroku enkodera. Gra, która czyta przyciski 60 razy na sekundę, może przegapić impuls krótszy niż ok. 17&#xa0;ms.</translation>
     </message>
     <message>
         <source>On: turning a rotary switch produces button pulses, for a game that takes one press per position. Off: for a game that reads where the switch stands. To see which you have, turn a switch with the button test running: a pulse lights the lamp of the position briefly; otherwise the lamp of the position the switch stands at stays lit.</source>
@@ -726,6 +730,14 @@ Spróbuj &apos;%1 --help&apos;.
     <message>
         <source>%1 or later</source>
         <translation>%1 lub nowszej</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in the test report: if one click makes two steps, or none, try another mode.</source>
+        <translation>Tryb zliczania enkodera %1; enkodery 1–8 idą w dół lewej kolumny, 9–16 w dół prawej. Każdy krok enkodera daje impuls na %2 w jedną stronę i na %3 w drugą; przy „wył.” nie daje żadnego. Enkodery różnią się tym, ile kroków daje jeden klik gałki, a 1:1, 1:2 i 1:4 liczą je różnie: wybierz tryb, w którym jeden klik daje jeden krok. Aby to sprawdzić, obracaj gałkę po jednym kliku i patrz na kontrolki %4 i %5 albo na kroki w raporcie z testu: jeśli jeden klik daje dwa kroki albo żadnego, spróbuj innego trybu.</translation>
     </message>
 </context>
 <context>
@@ -921,14 +933,6 @@ Spróbuj &apos;%1 --help&apos;.
         <translation>Wciśnięcia</translation>
     </message>
     <message>
-        <source>Shortest (ms)</source>
-        <translation>Min. (ms)</translation>
-    </message>
-    <message>
-        <source>Longest (ms)</source>
-        <translation>Maks. (ms)</translation>
-    </message>
-    <message>
         <source>Bounces</source>
         <translation>Drgania</translation>
     </message>
@@ -955,10 +959,6 @@ Spróbuj &apos;%1 --help&apos;.
     <message>
         <source>Steps, second button</source>
         <translation>Kroki, 2. przycisk</translation>
-    </message>
-    <message>
-        <source>Against the turn</source>
-        <translation>W przeciwną stronę</translation>
     </message>
     <message>
         <source>Save CSV…</source>
@@ -1009,10 +1009,6 @@ Spróbuj &apos;%1 --help&apos;.
         <translation>nie</translation>
     </message>
     <message>
-        <source>encoder</source>
-        <translation>enkoder</translation>
-    </message>
-    <message>
         <source>Length unknown: %1.</source>
         <translation>Długość nieznana: %1.</translation>
     </message>
@@ -1024,6 +1020,22 @@ Spróbuj &apos;%1 --help&apos;.
         <source>Saved to %1.</source>
         <translation>Zapisano w %1.</translation>
     </message>
+    <message>
+        <source>Shortest press (ms)</source>
+        <translation>Najkrótsze wciśnięcie (ms)</translation>
+    </message>
+    <message>
+        <source>Longest press (ms)</source>
+        <translation>Najdłuższe wciśnięcie (ms)</translation>
+    </message>
+    <message>
+        <source>Steps against the turn</source>
+        <translation>Kroki w przeciwną stronę</translation>
+    </message>
+    <message>
+        <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
+        <translation>Enkoder %1 steruje B%2: jego impulsy to kroki i nie liczą się jako drgania styków.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmMain</name>
@@ -1033,7 +1045,7 @@ Spróbuj &apos;%1 --help&apos;.
     </message>
     <message>
         <source>A ring inside a lamp: its button was pressed since the test began. A zigzag: it bounced. Rest the pointer on a lamp for its figures; Test Report… gives the verdicts.</source>
-        <translation>Pierścień w kontrolce: jej przycisk był wciśnięty od początku testu. Zygzak: wystąpiły drgania styków. Zatrzymaj wskaźnik nad kontrolką, by zobaczyć jej dane; „Raport z testu…” podaje wyniki.</translation>
+        <translation>Pierścień w kontrolce: jej przycisk został naciśnięty od początku testu. Zygzak: wystąpiły drgania styków. Zatrzymaj wskaźnik nad kontrolką, by zobaczyć jej dane; „Raport z testu…” podaje wyniki.</translation>
     </message>
     <message>
         <source>Test Report…</source>
@@ -1089,7 +1101,7 @@ Spróbuj &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Device details</source>
-        <translation>Informacje o urządzeniu</translation>
+        <translation>Informacje o płytce</translation>
     </message>
     <message>
         <source>Rotary encoders</source>

@@ -169,16 +169,16 @@
         <source>Encoders %1 pulse for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss their steps. A pulse width of %4 ms would do.</source>
         <comment>Encoder %1 pulses for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss its steps. A pulse width of %4 ms would do.</comment>
         <translation>
-            <numerusform>O encoder %1 gera pulsos de apenas %2 ms, menos que um frame de um jogo a 60 frames por segundo (%3 ms): o jogo pode perder os passos dele. Uma duração do pulso de %4 ms resolveria.</numerusform>
-            <numerusform>Os encoders %1 geram pulsos de apenas %2 ms, menos que um frame de um jogo a 60 frames por segundo (%3 ms): o jogo pode perder os passos deles. Uma duração do pulso de %4 ms resolveria.</numerusform>
+            <numerusform>O encoder %1 gera pulsos de apenas %2&#xa0;ms, menos que um frame de um jogo a 60 frames por segundo (%3&#xa0;ms): o jogo pode perder os passos dele. Uma duração do pulso de %4&#xa0;ms resolveria.</numerusform>
+            <numerusform>Os encoders %1 geram pulsos de apenas %2&#xa0;ms, menos que um frame de um jogo a 60 frames por segundo (%3&#xa0;ms): o jogo pode perder os passos deles. Uma duração do pulso de %4&#xa0;ms resolveria.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n buttons bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</source>
         <comment>One button bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</comment>
         <translation>
-            <numerusform>Um botão teve rebote: %1. Um acionamento até %2 ms depois de o mesmo botão ser solto, ou um mais curto que %3 ms, é um rebote. Contato gasto ou sujo?</numerusform>
-            <numerusform>%n botões tiveram rebote: %1. Um acionamento até %2 ms depois de o mesmo botão ser solto, ou um mais curto que %3 ms, é um rebote. Contato gasto ou sujo?</numerusform>
+            <numerusform>Um botão teve rebote: %1. Um acionamento até %2&#xa0;ms depois de o mesmo botão ser solto, ou um mais curto que %3&#xa0;ms, é um rebote. Contato gasto ou sujo?</numerusform>
+            <numerusform>%n botões tiveram rebote: %1. Um acionamento até %2&#xa0;ms depois de o mesmo botão ser solto, ou um mais curto que %3&#xa0;ms, é um rebote. Contato gasto ou sujo?</numerusform>
         </translation>
     </message>
     <message>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Length: %1 ms</source>
-        <translation>Duração: %1 ms</translation>
+        <translation>Duração: %1&#xa0;ms</translation>
     </message>
     <message>
         <source>Lengths: %1 to %2 ms</source>
-        <translation>Durações: %1 a %2 ms</translation>
+        <translation>Durações: %1 a %2&#xa0;ms</translation>
     </message>
     <message>
         <source>Length unknown: %1</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>A ring inside the lamp&apos;s edge: its button was pressed since the test began.</source>
-        <translation>Um anel dentro da borda do indicador: o botão foi pressionado desde o início do teste.</translation>
+        <translation>Um anel dentro da borda do indicador: o botão foi acionado desde o início do teste.</translation>
     </message>
     <message>
         <source>bounced</source>
@@ -440,6 +440,10 @@
         <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
 </context>
 <context>
     <name>Load</name>
@@ -458,10 +462,6 @@
     <message>
         <source>%1 was not loaded: %2; nothing was written.</source>
         <translation>%1 não foi carregado: %2; nada foi gravado.</translation>
-    </message>
-    <message>
-        <source>it is not a Kestro settings file (its text breaks off at %1)</source>
-        <translation>não é um arquivo de configurações Kestro (o texto se interrompe em %1)</translation>
     </message>
     <message>
         <source>it is not a Kestro settings file</source>
@@ -547,6 +547,10 @@
             <numerusform>%n configurações de %1 gravadas e conferidas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it is not a Kestro settings file (its text breaks off at line %1, column %2)</source>
+        <translation>não é um arquivo de configurações Kestro (o texto se interrompe na linha %1, coluna %2)</translation>
+    </message>
 </context>
 <context>
     <name>NoFault</name>
@@ -590,7 +594,7 @@
 Try &apos;%1 --help&apos;.
 </source>
         <translation>%1: %2
-Tente &apos;%1 --help&apos;.
+Tente “%1 --help”.
 </translation>
     </message>
     <message>
@@ -612,6 +616,10 @@ Tente &apos;%1 --help&apos;.
     <message>
         <source>%1 (demo: simulated boards)</source>
         <translation>%1 (demo: placas simuladas)</translation>
+    </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Opção desconhecida %1.</translation>
     </message>
 </context>
 <context>
@@ -655,12 +663,8 @@ Tente &apos;%1 --help&apos;.
 <context>
     <name>Settings</name>
     <message>
-        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in Test Report…: if one click makes two steps, or none, try another mode.</source>
-        <translation>Modo de contagem do encoder rotativo %1; os encoders 1 a 8 ficam na coluna da esquerda, 9 a 16 na da direita. Cada passo do encoder pulsa %2 num sentido e %3 no outro; no modo inativo, não aciona nenhum dos dois. Os encoders diferem em quantos passos um clique do knob gera, e 1:1, 1:2 e 1:4 contam esses passos de jeitos diferentes: escolha o modo em que um clique gera um passo. Para conferir, gire o knob um clique por vez e observe os indicadores %4 e %5, ou os passos em Relatório…: se um clique gerar dois passos, ou nenhum, tente outro modo.</translation>
-    </message>
-    <message>
         <source>How long the button pulse of one encoder step lasts. A game that reads the buttons 60 times a second can miss a pulse shorter than about 17 ms.</source>
-        <translation>Quanto dura o pulso de botão de um passo do encoder. Um jogo que lê os botões 60 vezes por segundo pode perder um pulso mais curto que uns 17 ms.</translation>
+        <translation>Quanto dura o pulso de botão de um passo do encoder. Um jogo que lê os botões 60 vezes por segundo pode perder um pulso mais curto que uns 17&#xa0;ms.</translation>
     </message>
     <message>
         <source>On: turning a rotary switch produces button pulses, for a game that takes one press per position. Off: for a game that reads where the switch stands. To see which you have, turn a switch with the button test running: a pulse lights the lamp of the position briefly; otherwise the lamp of the position the switch stands at stays lit.</source>
@@ -705,6 +709,14 @@ Tente &apos;%1 --help&apos;.
     <message>
         <source>%1 or later</source>
         <translation>%1 ou mais recente</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in the test report: if one click makes two steps, or none, try another mode.</source>
+        <translation>Modo de contagem do encoder rotativo %1; os encoders 1 a 8 ficam na coluna da esquerda, 9 a 16 na da direita. Cada passo do encoder pulsa %2 num sentido e %3 no outro; no modo inativo, não aciona nenhum dos dois. Os encoders diferem em quantos passos um clique do knob gera, e 1:1, 1:2 e 1:4 contam esses passos de jeitos diferentes: escolha o modo em que um clique gera um passo. Para conferir, gire o knob um clique por vez e observe os indicadores %4 e %5, ou os passos no relatório: se um clique gerar dois passos, ou nenhum, tente outro modo.</translation>
     </message>
 </context>
 <context>
@@ -898,14 +910,6 @@ Tente &apos;%1 --help&apos;.
         <translation>Acionamentos</translation>
     </message>
     <message>
-        <source>Shortest (ms)</source>
-        <translation>Menor (ms)</translation>
-    </message>
-    <message>
-        <source>Longest (ms)</source>
-        <translation>Maior (ms)</translation>
-    </message>
-    <message>
         <source>Bounces</source>
         <translation>Rebotes</translation>
     </message>
@@ -932,10 +936,6 @@ Tente &apos;%1 --help&apos;.
     <message>
         <source>Steps, second button</source>
         <translation>Passos, 2º botão</translation>
-    </message>
-    <message>
-        <source>Against the turn</source>
-        <translation>Contra o giro</translation>
     </message>
     <message>
         <source>Save CSV…</source>
@@ -986,10 +986,6 @@ Tente &apos;%1 --help&apos;.
         <translation>não</translation>
     </message>
     <message>
-        <source>encoder</source>
-        <translation>encoder</translation>
-    </message>
-    <message>
         <source>Length unknown: %1.</source>
         <translation>Duração desconhecida: %1.</translation>
     </message>
@@ -1001,6 +997,22 @@ Tente &apos;%1 --help&apos;.
         <source>Saved to %1.</source>
         <translation>Salvo em %1.</translation>
     </message>
+    <message>
+        <source>Shortest press (ms)</source>
+        <translation>Acionamento mais curto (ms)</translation>
+    </message>
+    <message>
+        <source>Longest press (ms)</source>
+        <translation>Acionamento mais longo (ms)</translation>
+    </message>
+    <message>
+        <source>Steps against the turn</source>
+        <translation>Passos contra o giro</translation>
+    </message>
+    <message>
+        <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
+        <translation>O encoder %1 aciona B%2: os pulsos dele são passos e não contam como rebote.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmMain</name>
@@ -1010,7 +1022,7 @@ Tente &apos;%1 --help&apos;.
     </message>
     <message>
         <source>A ring inside a lamp: its button was pressed since the test began. A zigzag: it bounced. Rest the pointer on a lamp for its figures; Test Report… gives the verdicts.</source>
-        <translation>Um anel dentro de um indicador: o botão foi pressionado desde o início do teste. Um zigue-zague: ele teve rebote. Pare o ponteiro sobre um indicador para ver os números dele; Relatório… dá os vereditos.</translation>
+        <translation>Um anel dentro de um indicador: o botão foi acionado desde o início do teste. Um zigue-zague: ele teve rebote. Pare o ponteiro sobre um indicador para ver os números dele; Relatório… dá os vereditos.</translation>
     </message>
     <message>
         <source>Test Report…</source>
@@ -1065,7 +1077,7 @@ Tente &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Device details</source>
-        <translation>Detalhes do dispositivo</translation>
+        <translation>Detalhes da placa</translation>
     </message>
     <message>
         <source>Rotary encoders</source>

@@ -180,18 +180,18 @@
         <source>Encoders %1 pulse for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss their steps. A pulse width of %4 ms would do.</source>
         <comment>Encoder %1 pulses for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss its steps. A pulse width of %4 ms would do.</comment>
         <translation>
-            <numerusform>Энкодер %1 выдаёт импульсы длиной всего %2 мс — меньше одного кадра игры при 60 кадрах в секунду (%3 мс): игра может пропускать его шаги. Хватит длительности импульса %4 мс.</numerusform>
-            <numerusform>Энкодеры %1 выдают импульсы длиной всего %2 мс — меньше одного кадра игры при 60 кадрах в секунду (%3 мс): игра может пропускать их шаги. Хватит длительности импульса %4 мс.</numerusform>
-            <numerusform>Энкодеры %1 выдают импульсы длиной всего %2 мс — меньше одного кадра игры при 60 кадрах в секунду (%3 мс): игра может пропускать их шаги. Хватит длительности импульса %4 мс.</numerusform>
+            <numerusform>Энкодер %1 выдаёт импульсы длиной всего %2&#xa0;мс — меньше одного кадра игры при 60 кадрах в секунду (%3&#xa0;мс): игра может пропускать его шаги. Хватит длительности импульса %4&#xa0;мс.</numerusform>
+            <numerusform>Энкодеры %1 выдают импульсы длиной всего %2&#xa0;мс — меньше одного кадра игры при 60 кадрах в секунду (%3&#xa0;мс): игра может пропускать их шаги. Хватит длительности импульса %4&#xa0;мс.</numerusform>
+            <numerusform>Энкодеры %1 выдают импульсы длиной всего %2&#xa0;мс — меньше одного кадра игры при 60 кадрах в секунду (%3&#xa0;мс): игра может пропускать их шаги. Хватит длительности импульса %4&#xa0;мс.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n buttons bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</source>
         <comment>One button bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</comment>
         <translation>
-            <numerusform>Дребезг у %n кнопки: %1. Дребезг — это нажатие в течение %2 мс после отпускания той же кнопки или нажатие короче %3 мс. Изношенный или грязный контакт?</numerusform>
-            <numerusform>Дребезг у %n кнопок: %1. Дребезг — это нажатие в течение %2 мс после отпускания той же кнопки или нажатие короче %3 мс. Изношенные или грязные контакты?</numerusform>
-            <numerusform>Дребезг у %n кнопок: %1. Дребезг — это нажатие в течение %2 мс после отпускания той же кнопки или нажатие короче %3 мс. Изношенные или грязные контакты?</numerusform>
+            <numerusform>Дребезг у %n кнопки: %1. Дребезг — это нажатие в течение %2&#xa0;мс после отпускания той же кнопки или нажатие короче %3&#xa0;мс. Изношенный или грязный контакт?</numerusform>
+            <numerusform>Дребезг у %n кнопок: %1. Дребезг — это нажатие в течение %2&#xa0;мс после отпускания той же кнопки или нажатие короче %3&#xa0;мс. Изношенные или грязные контакты?</numerusform>
+            <numerusform>Дребезг у %n кнопок: %1. Дребезг — это нажатие в течение %2&#xa0;мс после отпускания той же кнопки или нажатие короче %3&#xa0;мс. Изношенные или грязные контакты?</numerusform>
         </translation>
     </message>
     <message>
@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>Length: %1 ms</source>
-        <translation>Длительность: %1 мс</translation>
+        <translation>Длительность: %1&#xa0;мс</translation>
     </message>
     <message>
         <source>Lengths: %1 to %2 ms</source>
-        <translation>Длительность: от %1 до %2 мс</translation>
+        <translation>Длительность: от %1 до %2&#xa0;мс</translation>
     </message>
     <message>
         <source>Length unknown: %1</source>
@@ -458,6 +458,10 @@
         <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
 </context>
 <context>
     <name>Load</name>
@@ -476,10 +480,6 @@
     <message>
         <source>%1 was not loaded: %2; nothing was written.</source>
         <translation>Файл %1 не загружен: %2; ничего не записано.</translation>
-    </message>
-    <message>
-        <source>it is not a Kestro settings file (its text breaks off at %1)</source>
-        <translation>это не файл настроек Kestro (его текст обрывается: %1)</translation>
     </message>
     <message>
         <source>it is not a Kestro settings file</source>
@@ -566,6 +566,10 @@
             <numerusform>Записано и считано обратно %n настроек из %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it is not a Kestro settings file (its text breaks off at line %1, column %2)</source>
+        <translation>это не файл настроек Kestro (его текст обрывается в строке %1, столбце %2)</translation>
+    </message>
 </context>
 <context>
     <name>NoFault</name>
@@ -611,7 +615,7 @@
 Try &apos;%1 --help&apos;.
 </source>
         <translation>%1: %2
-Попробуйте &apos;%1 --help&apos;.
+Попробуйте «%1 --help».
 </translation>
     </message>
     <message>
@@ -633,6 +637,10 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>%1 (demo: simulated boards)</source>
         <translation>%1 (демо: имитируемые платы)</translation>
+    </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Неизвестный параметр %1.</translation>
     </message>
 </context>
 <context>
@@ -676,12 +684,8 @@ Try &apos;%1 --help&apos;.
 <context>
     <name>Settings</name>
     <message>
-        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in Test Report…: if one click makes two steps, or none, try another mode.</source>
-        <translation>Режим счёта энкодера %1; энкодеры 1–8 идут сверху вниз в левом столбце, 9–16 — в правом. Каждый шаг энкодера даёт импульс на %2 в одну сторону и на %3 в другую; в режиме «выкл.» — ни на одну. Энкодеры различаются тем, сколько шагов даёт один щелчок ручки, а 1:1, 1:2 и 1:4 считают их по-разному: выберите режим, в котором один щелчок даёт один шаг. Чтобы проверить, поворачивайте ручку по одному щелчку и следите за индикаторами %4 и %5 или за шагами в «Отчёте о тесте…»: если один щелчок даёт два шага или ни одного, попробуйте другой режим.</translation>
-    </message>
-    <message>
         <source>How long the button pulse of one encoder step lasts. A game that reads the buttons 60 times a second can miss a pulse shorter than about 17 ms.</source>
-        <translation>Сколько длится импульс кнопки на один шаг энкодера. Игра, которая опрашивает кнопки 60 раз в секунду, может пропустить импульс короче примерно 17 мс.</translation>
+        <translation>Сколько длится импульс кнопки на один шаг энкодера. Игра, которая опрашивает кнопки 60 раз в секунду, может пропустить импульс короче примерно 17&#xa0;мс.</translation>
     </message>
     <message>
         <source>On: turning a rotary switch produces button pulses, for a game that takes one press per position. Off: for a game that reads where the switch stands. To see which you have, turn a switch with the button test running: a pulse lights the lamp of the position briefly; otherwise the lamp of the position the switch stands at stays lit.</source>
@@ -726,6 +730,14 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>%1 or later</source>
         <translation>%1 или новее</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;мс</translation>
+    </message>
+    <message>
+        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in the test report: if one click makes two steps, or none, try another mode.</source>
+        <translation>Режим счёта энкодера %1; энкодеры 1–8 идут сверху вниз в левом столбце, 9–16 — в правом. Каждый шаг энкодера даёт импульс на %2 в одну сторону и на %3 в другую; в режиме «выкл.» — ни на одну. Энкодеры различаются тем, сколько шагов даёт один щелчок ручки, а 1:1, 1:2 и 1:4 считают их по-разному: выберите режим, в котором один щелчок даёт один шаг. Чтобы проверить, поворачивайте ручку по одному щелчку и следите за индикаторами %4 и %5 или за шагами в отчёте о тесте: если один щелчок даёт два шага или ни одного, попробуйте другой режим.</translation>
     </message>
 </context>
 <context>
@@ -921,14 +933,6 @@ Try &apos;%1 --help&apos;.
         <translation>Нажатия</translation>
     </message>
     <message>
-        <source>Shortest (ms)</source>
-        <translation>Мин. (мс)</translation>
-    </message>
-    <message>
-        <source>Longest (ms)</source>
-        <translation>Макс. (мс)</translation>
-    </message>
-    <message>
         <source>Bounces</source>
         <translation>Дребезг</translation>
     </message>
@@ -955,10 +959,6 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Steps, second button</source>
         <translation>Шаги, 2-я кнопка</translation>
-    </message>
-    <message>
-        <source>Against the turn</source>
-        <translation>В обратную сторону</translation>
     </message>
     <message>
         <source>Save CSV…</source>
@@ -1009,10 +1009,6 @@ Try &apos;%1 --help&apos;.
         <translation>нет</translation>
     </message>
     <message>
-        <source>encoder</source>
-        <translation>энкодер</translation>
-    </message>
-    <message>
         <source>Length unknown: %1.</source>
         <translation>Длительность неизвестна: %1.</translation>
     </message>
@@ -1023,6 +1019,22 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Saved to %1.</source>
         <translation>Сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>Shortest press (ms)</source>
+        <translation>Кратчайшее нажатие (мс)</translation>
+    </message>
+    <message>
+        <source>Longest press (ms)</source>
+        <translation>Самое долгое нажатие (мс)</translation>
+    </message>
+    <message>
+        <source>Steps against the turn</source>
+        <translation>Шаги в обратную сторону</translation>
+    </message>
+    <message>
+        <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
+        <translation>Энкодер %1 управляет B%2: его импульсы — это шаги, они не считаются дребезгом.</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1101,7 @@ Try &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Device details</source>
-        <translation>Сведения об устройстве</translation>
+        <translation>Сведения о плате</translation>
     </message>
     <message>
         <source>Rotary encoders</source>

@@ -158,14 +158,14 @@
         <source>Encoders %1 pulse for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss their steps. A pulse width of %4 ms would do.</source>
         <comment>Encoder %1 pulses for as little as %2 ms, less than one frame of a game at 60 frames a second (%3 ms): a game may miss its steps. A pulse width of %4 ms would do.</comment>
         <translation>
-            <numerusform>编码器 %1 的脉冲最短只有 %2 ms，不到 60 帧/秒游戏的一帧（%3 ms）：游戏可能漏掉它的步。脉冲宽度设为 %4 ms 即可。</numerusform>
+            <numerusform>编码器 %1 的脉冲最短只有 %2&#xa0;ms，不到 60 帧/秒游戏的一帧（%3&#xa0;ms）：游戏可能漏掉它的步。脉冲宽度设为 %4&#xa0;ms 即可。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n buttons bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</source>
         <comment>One button bounced: %1. A press within %2 ms of the same button&apos;s release, or one shorter than %3 ms, is a bounce. A worn or dirty contact?</comment>
         <translation>
-            <numerusform>%n 个按键出现抖动：%1。同一按键松开后 %2 ms 内的按下，或短于 %3 ms 的按下，都算作抖动。触点是否磨损或脏污？</numerusform>
+            <numerusform>%n 个按键出现抖动：%1。同一按键松开后 %2&#xa0;ms 内的按下，或短于 %3&#xa0;ms 的按下，都算作抖动。触点是否磨损或脏污？</numerusform>
         </translation>
     </message>
     <message>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Length: %1 ms</source>
-        <translation>时长：%1 ms</translation>
+        <translation>时长：%1&#xa0;ms</translation>
     </message>
     <message>
         <source>Lengths: %1 to %2 ms</source>
-        <translation>时长：%1 至 %2 ms</translation>
+        <translation>时长：%1 至 %2&#xa0;ms</translation>
     </message>
     <message>
         <source>Length unknown: %1</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 和 %2</translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -421,6 +421,10 @@
     <message>
         <source>“%1”</source>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
     </message>
 </context>
 <context>
@@ -440,10 +444,6 @@
     <message>
         <source>%1 was not loaded: %2; nothing was written.</source>
         <translation>未载入 %1：%2；未写入任何内容。</translation>
-    </message>
-    <message>
-        <source>it is not a Kestro settings file (its text breaks off at %1)</source>
-        <translation>它不是 Kestro 设置文件（文本在 %1 处中断）</translation>
     </message>
     <message>
         <source>it is not a Kestro settings file</source>
@@ -528,6 +528,10 @@
             <numerusform>已写入并回读 %1 中的 %n 项设置。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it is not a Kestro settings file (its text breaks off at line %1, column %2)</source>
+        <translation>它不是 Kestro 设置文件（文本在第 %1 行第 %2 列处中断）</translation>
+    </message>
 </context>
 <context>
     <name>NoFault</name>
@@ -569,7 +573,7 @@
 Try &apos;%1 --help&apos;.
 </source>
         <translation>%1：%2
-请尝试 &apos;%1 --help&apos;。
+请尝试“%1 --help”。
 </translation>
     </message>
     <message>
@@ -591,6 +595,10 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>%1 (demo: simulated boards)</source>
         <translation>%1（演示：模拟控制板）</translation>
+    </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>未知选项 %1。</translation>
     </message>
 </context>
 <context>
@@ -634,12 +642,8 @@ Try &apos;%1 --help&apos;.
 <context>
     <name>Settings</name>
     <message>
-        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in Test Report…: if one click makes two steps, or none, try another mode.</source>
-        <translation>旋转编码器 %1 的计数模式；编码器 1 至 8 在左列从上往下排列，9 至 16 在右列。编码器每转一步，一个方向触发 %2，另一个方向触发 %3；设为“关”时两者都不触发。不同编码器旋钮拧一格产生的步数不同，1:1、1:2 和 1:4 的计数方式也不同：请选择拧一格正好产生一步的模式。检查方法：一次拧一格，观察指示灯 %4 和 %5，或“测试报告…”中的步数：如果拧一格产生两步或零步，请换一种模式。</translation>
-    </message>
-    <message>
         <source>How long the button pulse of one encoder step lasts. A game that reads the buttons 60 times a second can miss a pulse shorter than about 17 ms.</source>
-        <translation>编码器每一步对应的按键脉冲持续多长时间。每秒读取按键 60 次的游戏可能漏掉短于约 17 ms 的脉冲。</translation>
+        <translation>编码器每一步对应的按键脉冲持续多长时间。每秒读取按键 60 次的游戏可能漏掉短于约 17&#xa0;ms 的脉冲。</translation>
     </message>
     <message>
         <source>On: turning a rotary switch produces button pulses, for a game that takes one press per position. Off: for a game that reads where the switch stands. To see which you have, turn a switch with the button test running: a pulse lights the lamp of the position briefly; otherwise the lamp of the position the switch stands at stays lit.</source>
@@ -684,6 +688,14 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>%1 or later</source>
         <translation>%1 或更高</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Counting mode of rotary encoder %1; encoders 1 to 8 run down the left column, 9 to 16 down the right. Each step of the encoder pulses %2 one way and %3 the other; with Off it drives neither. Encoders differ in how many steps one click of the knob makes, and 1:1, 1:2 and 1:4 count them differently: choose the mode in which one click makes one step. To check, turn the knob one click at a time and watch lamps %4 and %5, or the steps in the test report: if one click makes two steps, or none, try another mode.</source>
+        <translation>旋转编码器 %1 的计数模式；编码器 1 至 8 在左列从上往下排列，9 至 16 在右列。编码器每转一步，一个方向触发 %2，另一个方向触发 %3；设为“关”时两者都不触发。不同编码器旋钮拧一格产生的步数不同，1:1、1:2 和 1:4 的计数方式也不同：请选择拧一格正好产生一步的模式。检查方法：一次拧一格，观察指示灯 %4 和 %5，或测试报告中的步数：如果拧一格产生两步或零步，请换一种模式。</translation>
     </message>
 </context>
 <context>
@@ -875,14 +887,6 @@ Try &apos;%1 --help&apos;.
         <translation>按下次数</translation>
     </message>
     <message>
-        <source>Shortest (ms)</source>
-        <translation>最短 (ms)</translation>
-    </message>
-    <message>
-        <source>Longest (ms)</source>
-        <translation>最长 (ms)</translation>
-    </message>
-    <message>
         <source>Bounces</source>
         <translation>抖动次数</translation>
     </message>
@@ -909,10 +913,6 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Steps, second button</source>
         <translation>步数（第二个按键）</translation>
-    </message>
-    <message>
-        <source>Against the turn</source>
-        <translation>反向步数</translation>
     </message>
     <message>
         <source>Save CSV…</source>
@@ -963,10 +963,6 @@ Try &apos;%1 --help&apos;.
         <translation>否</translation>
     </message>
     <message>
-        <source>encoder</source>
-        <translation>编码器</translation>
-    </message>
-    <message>
         <source>Length unknown: %1.</source>
         <translation>时长未知：%1。</translation>
     </message>
@@ -977,6 +973,22 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Shortest press (ms)</source>
+        <translation>最短按下时长 (ms)</translation>
+    </message>
+    <message>
+        <source>Longest press (ms)</source>
+        <translation>最长按下时长 (ms)</translation>
+    </message>
+    <message>
+        <source>Steps against the turn</source>
+        <translation>反向步数</translation>
+    </message>
+    <message>
+        <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
+        <translation>编码器 %1 驱动 B%2：它的脉冲是步，不算作抖动。</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1053,7 @@ Try &apos;%1 --help&apos;.
     </message>
     <message>
         <source>Device details</source>
-        <translation>设备信息</translation>
+        <translation>控制板信息</translation>
     </message>
     <message>
         <source>Rotary encoders</source>

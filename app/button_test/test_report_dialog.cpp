@@ -81,13 +81,6 @@ void setSteps(FigureItem& item, const EncoderFigures& encoder, std::uint32_t ste
         item.set(QString(), -1);
 }
 
-QString localTime(std::chrono::system_clock::time_point time, const QString& format) {
-    return QDateTime::fromMSecsSinceEpoch(
-               std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch())
-                   .count())
-        .toString(format);
-}
-
 // Refilling a sorted table moves rows under the cells being set: the sort
 // is put back once all are.
 class SortPaused {
@@ -127,11 +120,11 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     tables_ = new QWidget(this);
     buttons_ = table(tables_, QStringLiteral("Buttons"), tr("Buttons"), kTestedButtons,
-                     {tr("Button"), tr("Tried"), tr("Presses"), tr("Shortest (ms)"),
-                      tr("Longest (ms)"), tr("Bounces"), tr("Note")});
+                     {tr("Button"), tr("Tried"), tr("Presses"), tr("Shortest press (ms)"),
+                      tr("Longest press (ms)"), tr("Bounces"), tr("Note")});
     encoders_ = table(tables_, QStringLiteral("Encoders"), tr("Encoders"), kEncoders,
                       {tr("Encoder"), tr("Buttons"), tr("Mode"), tr("Steps, first button"),
-                       tr("Steps, second button"), tr("Against the turn")});
+                       tr("Steps, second button"), tr("Steps against the turn")});
     saved_ = new QLabel(this);
     saved_->setObjectName(QStringLiteral("TestReportSaved"));
     saved_->setWordWrap(true);
@@ -220,7 +213,7 @@ void TestReportDialog::showBoard() {
     }
     const QString serial = QString::fromStdString(board.serial);
     const QString version = QString::fromStdString(board.version);
-    const QString began = localTime(test_.began(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString began = shownTime(test_.began());
     setWindowTitle(version.isEmpty()
                        ? tr("Test Report: %1, %2").arg(serial, began)
                        : tr("Test Report: %1, version %2, %3").arg(serial, version, began));
@@ -250,10 +243,17 @@ void TestReportDialog::fillButtons() {
         setLength(cell(buttons_, row, 3), f, f.shortest);
         setLength(cell(buttons_, row, 4), f, f.longest);
         // An encoder's pulses are not judged as bounces.
-        if (test_.drivenByEncoder(button))
-            cell(buttons_, row, 5).set(tr("encoder"), -1);
+        const bool driven = test_.drivenByEncoder(button);
+        if (driven)
+            cell(buttons_, row, 5).set(QStringLiteral("\u2013"), -1);
         else
             setCount(cell(buttons_, row, 5), f.bounces);
+        cell(buttons_, row, 5)
+            .setToolTip(driven ? tr("Encoder %1 drives B%2: its pulses are steps, which are not "
+                                    "judged as bounces.")
+                                     .arg((button + 1) / 2)
+                                     .arg(button)
+                               : QString());
         const UserText why = lengthUnknownText(test_, button);
         const QString note = why.empty() ? QString() : tr("Length unknown: %1.").arg(shown(why));
         cell(buttons_, row, 6).set(note, why.empty() ? 0 : 1);

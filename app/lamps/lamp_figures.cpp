@@ -20,14 +20,6 @@ QString milliseconds(PressLength length) {
     return shown(UserText::decimal(millisecondsText(length, 1)));
 }
 
-QString buttonNames(const std::bitset<kTestedButtons>& buttons) {
-    QStringList names;
-    for (int k = 0; k < kTestedButtons; ++k)
-        if (buttons[static_cast<std::size_t>(k)])
-            names << QStringLiteral("B%1").arg(k + 1);
-    return names.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 QString lampFigures(const ButtonTest& test, int b) {
@@ -49,7 +41,8 @@ QString lampFigures(const ButtonTest& test, int b) {
     else
         lines << LampFigures::tr("Bounces: %n", nullptr, static_cast<int>(f.bounces));
     if (const auto with = test.neverAloneWith(b); with.any())
-        lines << LampFigures::tr("Never pressed alone: always with %1").arg(buttonNames(with));
+        lines << LampFigures::tr("Never pressed alone: always with %1")
+                     .arg(shown(listed(numberRuns(buttonNumbers(with), "B"))));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -113,6 +113,17 @@ void install(std::unique_ptr<QTranslator> ours, const QString& language) {
     QLocale::setDefault(language.isEmpty() ? QLocale::c() : QLocale(language));
 }
 
+// The program's translation into language; none for English or where the
+// build has none.
+std::unique_ptr<QTranslator> builtIn(const QString& language) {
+    if (language.isEmpty())
+        return nullptr;
+    auto ours = std::make_unique<QTranslator>();
+    if (!ours->load(QStringLiteral("kestro_") + language, kBuiltIn))
+        return nullptr;
+    return ours;
+}
+
 } // namespace
 
 // The languages the build put in, so that the list in the build's
@@ -156,12 +167,7 @@ QStringList systemLanguagePreferences() {
 }
 
 bool useLanguage(const QString& language) {
-    std::unique_ptr<QTranslator> ours;
-    if (!language.isEmpty()) {
-        ours = std::make_unique<QTranslator>();
-        if (!ours->load(QStringLiteral("kestro_") + language, kBuiltIn))
-            ours.reset();
-    }
+    std::unique_ptr<QTranslator> ours = builtIn(language);
     const bool loaded = language.isEmpty() || ours != nullptr;
     install(std::move(ours), language);
     return loaded;
@@ -178,6 +184,12 @@ bool useTranslationFile(const QString& qmFile) {
 
 void useSystemLanguage() {
     useLanguage(chosenLanguage(systemLanguagePreferences(), translatedLanguages()));
+}
+
+QString inSystemLanguage(const char* context, const char* source) {
+    const auto ours = builtIn(chosenLanguage(systemLanguagePreferences(), translatedLanguages()));
+    const QString translated = ours ? ours->translate(context, source) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
 
 } // namespace kestro

@@ -49,4 +49,8 @@ bool useTranslationFile(const QString& qmFile);
 // The language the system asks for, once the application exists.
 void useSystemLanguage();
 
+// source translated into the language the system asks for, where no
+// translation can be installed: before the application is whole.
+QString inSystemLanguage(const char* context, const char* source);
+
 } // namespace kestro

@@ -1,6 +1,7 @@
 #include "app/language/shown_text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 
 namespace kestro {
@@ -36,6 +37,23 @@ QString shown(const UserText& text) {
     for (const UserText& arg : text.args)
         args.push_back(shown(arg).toStdString());
     return QString::fromStdString(substituted(pattern(text), text.count, args));
+}
+
+QString shownTime(std::chrono::system_clock::time_point time) {
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count());
+    const QLocale locale;
+    // English stands in for a missing language too: a date any reader takes.
+    if (locale.language() == QLocale::C)
+        return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy")))
+        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    // The long time format ends in the time zone's name, which a time on
+    // the user's own clock has no need of.
+    const QString clock =
+        locale.timeFormat(QLocale::LongFormat).remove(u't').remove(QLatin1String("()")).trimmed();
+    return locale.toString(when, date + u' ' + clock);
 }
 
 } // namespace kestro

@@ -2,6 +2,9 @@
 
 #include "app/language/program_language.h"
 #include "kestro_version.h"
+#include "program_language.h"
+#include "shown_text.h"
+
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -68,14 +71,17 @@ bool noDisplay() {
 // Without a display, one line a user can act on; anything else (a platform
 // named wrongly, a plugin that does not load) in the toolkit's own words.
 QString whyNotStarted(const HeldMessage& fatal) {
+    // The application is half made: no translation is installed in it yet.
     if (noDisplay())
-        return QCoreApplication::translate("ProgramStart",
-                                           "%1: no display to open the window on (kestroctl "
-                                           "works without one)\n")
+        return inSystemLanguage("ProgramStart",
+                                QT_TRANSLATE_NOOP("ProgramStart",
+                                                  "%1: no display to open the window on "
+                                                  "(kestroctl works without one)\n"))
             .arg(startingCommand);
-    QString why =
-        QCoreApplication::translate("ProgramStart", "%1: the window could not start. Qt said:\n")
-            .arg(startingCommand);
+    QString why = inSystemLanguage("ProgramStart",
+                                   QT_TRANSLATE_NOOP("ProgramStart",
+                                                     "%1: the window could not start. Qt said:\n"))
+                      .arg(startingCommand);
     held.push_back(fatal);
     for (const HeldMessage& message : held)
         for (const QString& line : message.formatted().split(u'\n', Qt::SkipEmptyParts))
@@ -92,6 +98,19 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
         std::_Exit(EXIT_FAILURE);
     }
     held.push_back(message);
+}
+
+// Qt's own words for an option it does not know quote it with straight
+// quotes in every language; ours quote it as the user's language does.
+QString usageError(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    const QString option =
+        (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+        unknown.first();
+    return QCoreApplication::translate("ProgramStart", "Unknown option %1.")
+        .arg(shown(quoted(option.toStdString())));
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const ProgramText& text) {
@@ -151,7 +170,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const Pro
     describe(parser, text);
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fputs(QCoreApplication::translate("ProgramStart", "%1: %2\nTry '%1 --help'.\n")
-                       .arg(text.command, parser.errorText())
+                       .arg(text.command, usageError(parser))
                        .toLocal8Bit()
                        .constData(),
                    stderr);

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"eight_ms_pulses",
                     joined(turn(3, 10, 8), turn(7, 10, 8, {}, 600)),
                     {3, 7},
-                    {"Encoders 3, 7 pulse for as little as 8.0 ms, less than one frame of a "
+                    {"Encoders 3 and 7 pulse for as little as 8.0 ms, less than one frame of a "
                      "game at 60 frames a second (16.7 ms): a game may miss their steps. A "
                      "pulse width of 24 ms would do."}},
         // Press 3 ms, up 2 ms, press 40 ms.

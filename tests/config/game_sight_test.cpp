@@ -55,7 +55,7 @@ TEST(GameSight, SaysWhatGamesSeeAndMarksTheButtonsTheyDoNot) {
         {"cut at 80", linuxView(128, {{1, 80}}), cut, 48},
         {"a board of 32", linuxView(32, {{1, 32}}), "Games see all 32 buttons.", 96},
         {"gaps", linuxView(128, {{1, 16}, {33, 80}}),
-         "Games see 64 of the board's 128 buttons: 1–16, 33–80.", 64},
+         "Games see 64 of the board's 128 buttons: 1–16 and 33–80.", 64},
         {"node unreadable", linuxView(128, {{1, 80}}, false),
          "Games you run cannot read /dev/input/event5, the node that carries the buttons. " + cut,
          48},

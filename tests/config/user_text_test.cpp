@@ -28,6 +28,8 @@ TEST(UserText, EnglishPutsEachArgumentInOnce) {
         {"list of three",
          listed({UserText::verbatim("a"), UserText::verbatim("b"), UserText::verbatim("c")}),
          "a, b and c"},
+        {"runs of three or more as ranges", listed(numberRuns({2, 4, 5, 7, 8, 9, 128}, "B")),
+         "B2, B4, B5, B7–B9 and B128"},
         {"sentences skip the empty",
          sentences({UserText::verbatim("A."), UserText{}, UserText::verbatim("B.")}), "A. B."},
     };

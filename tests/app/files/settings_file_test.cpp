@@ -117,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"not a backup", 0x0103, R"({"format": "other", "version": 1, "settings": {}})",
                 "refused.json was not loaded: it is not a Kestro settings file; nothing was "
                 "written"},
-        Refusal{"not JSON", 0x0103, "{\"format\": ",
+        Refusal{"not JSON", 0x0103, "{\n  \"format\": \"k\u00E9",
                 "refused.json was not loaded: it is not a Kestro settings file (its text breaks "
-                "off at line 1, column 12); nothing was written"},
+                "off at line 2, column 16); nothing was written"},
         Refusal{"empty", 0x0103, "",
                 "refused.json was not loaded: it is not a Kestro settings file; nothing was "
                 "written"},

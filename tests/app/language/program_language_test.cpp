@@ -1,9 +1,12 @@
 // The window's language from the user's settings, as gettext and Windows
 // state them, and the translations it then loads.
-#include "app/language/program_language.h"
-#include "app/language/shown_text.h"
+#include "app/program_language.h"
+#include "app/shown_text.h"
+#include "config/setting_items.h"
+
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 namespace kestro {
@@ -60,6 +63,39 @@ TEST(ProgramLanguage, LoadsOursAndQtsTranslations) {
     EXPECT_TRUE(useLanguage(QString()));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
     EXPECT_EQ(shown(UserText::decimal("16.7")), "16.7");
+}
+
+// A list, a time and a unit as each language writes them: one list joined
+// by its own words, the locale's date, the unit in its script and never
+// parted from its figure.
+TEST(ProgramLanguage, WritesListsTimesAndUnitsAsTheLanguageDoes) {
+    struct Written {
+        const char* language;
+        const char* list;
+        const char* time;
+        const char* pulse;
+    };
+    const Written cases[] = {
+        {"", "B2, B4–B6 and B9", "2026-12-14 00:23:02", "8 ms"},
+        {"de", "B2, B4\u2013B6 und B9", "14.12.2026 00:23:02", "8\u00A0ms"},
+        {"fr", "B2, B4\u2013B6 et B9", "14/12/2026 00:23:02", "8\u00A0ms"},
+        {"es", "B2, B4\u2013B6 y B9", "14/12/2026 0:23:02", "8\u00A0ms"},
+        {"it", "B2, B4\u2013B6 e B9", "14/12/2026 00:23:02", "8\u00A0ms"},
+        {"pl", "B2, B4\u2013B6 i B9", "14.12.2026 00:23:02", "8\u00A0ms"},
+        {"pt_BR", "B2, B4\u2013B6 e B9", "14/12/2026 00:23:02", "8\u00A0ms"},
+        {"ru", "B2, B4\u2013B6 \u0438 B9", "14.12.2026 00:23:02", "8\u00A0\u043C\u0441"},
+        {"zh_CN", "B2\u3001B4\u2013B6\u3001B9", "2026/12/14 00:23:02", "8\u00A0ms"},
+    };
+    const QDateTime local(QDate(2026, 12, 14), QTime(0, 23, 2));
+    const std::chrono::system_clock::time_point time(
+        std::chrono::milliseconds(local.toMSecsSinceEpoch()));
+    for (const Written& c : cases) {
+        ASSERT_TRUE(useLanguage(QString::fromLatin1(c.language)));
+        EXPECT_EQ(shown(listed(numberRuns({2, 4, 5, 6, 9}, "B"))), c.list) << c.language;
+        EXPECT_EQ(shownTime(time), c.time) << c.language;
+        EXPECT_EQ(shown(pulseWidthItem(0)), c.pulse) << c.language;
+    }
+    useLanguage(QString());
 }
 
 } // namespace

@@ -64,10 +64,10 @@ TEST(GameView, TheKernelsKeyCodesSayWhichButtonsGamesSee) {
             codes += static_cast<std::size_t>(std::count(declared.begin(), declared.end(), true));
         }
         std::cout << "[ figure ] " << row.what << ": " << codes
-                  << " key codes in sysfs; games see buttons \"" << buttonRanges(view.buttons, true)
-                  << "\" of " << view.buttons.size() << "; "
-                  << (view.eventNode.empty() ? "no event node" : view.eventNode) << "\n  \"" << said
-                  << "\"\n";
+                  << " key codes in sysfs; games see buttons \""
+                  << english(buttonRanges(view.buttons, true)) << "\" of " << view.buttons.size()
+                  << "; " << (view.eventNode.empty() ? "no event node" : view.eventNode) << "\n  \""
+                  << said << "\"\n";
         if (view.inputDevice) {
             EXPECT_TRUE(view.eventNodeReadable) << row.what;
             // devtmpfs gives the node to root alone: another user is told.
