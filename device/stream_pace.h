@@ -7,8 +7,9 @@
 //
 // A look takes every report that waits, and returns when the newest was
 // read. A look of one report, taken as it arrived, is timed by the look;
-// the reports of a late look came one period apart up to it, or all at once
-// from a board that reports on change. A look that took fewer reports than
+// the reports of a late look came one period apart on the stream's beat,
+// the newest on the last beat before the look, or all at once from a board
+// that reports on change. A look that took fewer reports than
 // the period promises since the last one saw the stream pause (or slow):
 // its reports are timed as if the stream ran on from the last report until
 // it stopped. A look that found the queue full may follow dropped reports:
