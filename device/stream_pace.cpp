@@ -105,23 +105,27 @@ void StreamPace::remember(const Look& look) {
 
 StreamPace::Outcome StreamPace::afterLook(const Look& look) {
     Outcome outcome;
+    const std::optional<double> due = expected(look);
+    const bool fewer = due && static_cast<double>(look.reports) +
+                                      std::max(kShortfallSlack, *due * kShortfallShare) <
+                                  *due;
+    // Watched, a look takes what came since the last one, which may be
+    // little; one that found nothing at all says so whoever looked.
+    outcome.shortfall = fewer && (look.unwatched || look.queueFull || look.reports == 0);
     if (look.reports == 0)
         return outcome;
-    const std::optional<double> due = expected(look);
-    outcome.shortfall =
-        due &&
-        static_cast<double>(look.reports) + std::max(kShortfallSlack, *due * kShortfallShare) <
-            *due &&
-        (look.unwatched || look.queueFull);
     outcome.timing = timing(look, outcome.shortfall);
     if (look.queueFull) {
         if (due) {
             const double missing = std::round(*due) - static_cast<double>(look.reports);
             outcome.lost = static_cast<std::uint32_t>(std::clamp(missing, 0.0, 1e9));
-            outcome.lostHow = outcome.lost > 0 ? LossCount::Estimated : LossCount::Exact;
+            outcome.lostHow = LossCount::Estimated;
         } else {
             outcome.lostHow = LossCount::Possible;
         }
+        if (drops_ == QueueDrops::Newest)
+            outcome.lostAfter =
+                queueReports_ > 0 ? std::min(look.reports, queueReports_) : look.reports;
     }
     measure(look, outcome.shortfall);
     remember(look);
