@@ -3,7 +3,9 @@
 // presses button 1 for 8 ms at random gaps of 10-60 ms. It reports on change
 // at the board's report period or, with --stream, sends its state at every
 // period, changed or not; --pauses stops the stream for a spell after each
-// group of presses, as a board does that stops answering the host's polls.
+// group of presses, as a board does that stops answering the host's polls;
+// --calm MS leaves the buttons alone that long before each pause, so that a
+// calm stream is held, and the next group's first press ends the pause.
 // A witness reads the same node on a thread of its own at high priority and
 // stamps each report as its read returns. The program reads it as the window does (a poll tick
 // every 50 ms reads every waiting report, oldest first, each with its arrival time) or, with
@@ -12,7 +14,7 @@
 // change's time lies from the witness's.
 //
 //   hid-vm run --timeout 900 -- build/default/bench/kestro_press_figure
-//       [--period MS] [--presses N] [--bounces N] [--stream] [--pauses MS,MS,...]
+//       [--period MS] [--presses N] [--bounces N] [--stream] [--pauses MS,MS,...] [--calm MS]
 //       [--monitor [--kestroctl COMMAND] [--lead MS]] [--uhid] [--seed S]
 //
 // --bounces N also plays N bounces (press 3 ms, release 2 ms, press 40 ms).
@@ -45,6 +47,7 @@ struct Options {
     int bounces = 0;
     bool stream = false;
     std::vector<milliseconds> pauses;
+    milliseconds calm{0};
     bool monitor = false;
     std::string kestroctl = KESTROCTL;
     milliseconds lead{100};
@@ -54,8 +57,9 @@ struct Options {
 
 test::PlayScript script(const Options& options) {
     const int groups = static_cast<int>(options.pauses.size()) + 1;
-    test::PlayScript played = test::pressesWithPauses(
-        groups, options.presses / groups, milliseconds(8), options.pauses, options.seed);
+    test::PlayScript played =
+        test::pressesWithPauses(groups, options.presses / groups, milliseconds(8), options.pauses,
+                                options.seed, options.calm);
     for (int n = 0; n < options.bounces; ++n)
         test::addBounce(played);
     return played;
@@ -77,6 +81,9 @@ void report(const Options& options, const test::PlayScript& played, const test::
                 test::pressesIn(played.changes));
     for (const milliseconds pause : options.pauses)
         std::printf(", pause %lld ms", static_cast<long long>(pause.count()));
+    if (options.calm.count() > 0 && !options.pauses.empty())
+        std::printf(", each after %lld ms calm and ended by a press",
+                    static_cast<long long>(options.calm.count()));
     std::printf("\n");
     std::printf("  presses counted %zu, witnessed %zu, sent %zu (the board's looks caught %zu of "
                 "%zu); reports sent %llu, witnessed %llu, read %llu; lost said: %llu%s%s\n",
@@ -144,6 +151,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.bounces = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--pauses" && hasValue)
             options.pauses = pauseList(argv[++i]);
+        else if (arg == "--calm" && hasValue)
+            options.calm = milliseconds(std::max(0, std::atoi(argv[++i])));
         else if (arg == "--seed" && hasValue)
             options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else
@@ -160,7 +169,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: kestro_press_figure [--period MS] [--presses N] "
-            "[--bounces N] [--stream] [--pauses MS,...] [--monitor [--kestroctl CMD]] [--uhid] "
+            "[--bounces N] [--stream] [--pauses MS,...] [--calm MS] [--monitor [--kestroctl CMD]] "
+            "[--uhid] "
             "[--seed S]\n");
         return 2;
     }

@@ -201,26 +201,26 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
            !(invocation.seconds && elapsed() >= *invocation.seconds)) {
         const ReadResult read = board.link().ReadInputReports(buffer.data(), request, &arrivals);
         const ReportTime readAt = env.now();
-        if (read.lost > 0 || read.lostHow != LossCount::Exact) {
-            // They came before the oldest report of this read.
-            test.lose(read.lost, read.lostHow);
-            log.lost(read.lost, read.lostHow,
-                     clock.at(arrivals.empty() ? readAt : arrivals.front()));
-        }
+        // A loss lies before or after the reports of a read, never among
+        // them: the kernel drops the newest, so what it lost came after the
+        // reports it kept; the Windows driver drops the oldest.
+        walkRead(
+            read, buffer.data(), std::min(read.count, request), length, arrivals, readAt,
+            [&](const ButtonBytes& bytes, ReportTime arrived) {
+                log.take(bytes, clock.at(arrived));
+                test.take(bytes, arrived);
+            },
+            [&](std::uint32_t lost, LossCount how, ReportTime near) {
+                test.lose(lost, how);
+                log.lost(lost, how, clock.at(near));
+            });
         if (read.outcome == ReadOutcome::Failed) {
             summarise();
             complain(env.err, "monitor", "the board was lost");
             return ExitStatus::NoReply;
         }
-        if (read.outcome == ReadOutcome::NothingQueued) {
+        if (read.outcome == ReadOutcome::NothingQueued)
             env.sleep(std::chrono::milliseconds(kPollIntervalMs));
-            continue;
-        }
-        forEachReport(buffer.data(), std::min(read.count, request), length, arrivals, readAt,
-                      [&](const ButtonBytes& bytes, ReportTime arrived) {
-                          log.take(bytes, clock.at(arrived));
-                          test.take(bytes, arrived);
-                      });
     }
     summarise();
     return ExitStatus::Ok;

@@ -32,25 +32,28 @@ ReadOutcome PollLoop::takeReports() {
     for (int reads = 0; reads < kMaxReadsPerTick; ++reads) {
         const ReadResult read =
             link_.ReadInputReports(buffer.data(), kReadRequestLength, &arrivals_);
-        test_.lose(read.lost, read.lostHow);
+        if (read.outcome == ReadOutcome::Reports && outcome != ReadOutcome::Reports)
+            test_.setEncoderModes(session_.encoderModes());
+        walkRead(
+            read, buffer.data(), read.count, slot, arrivals_, ReportClock::now(),
+            [&](const ButtonBytes& buttons, ReportTime arrived) {
+                test_.take(buttons, arrived);
+                for (std::size_t i = 0; i < shown.size(); ++i)
+                    shown[i] |= buttons[i];
+                held_ = buttons;
+                any = true;
+            },
+            [&](std::uint32_t lost, LossCount how, ReportTime) { test_.lose(lost, how); });
         if (read.outcome != ReadOutcome::Reports) {
             if (read.outcome == ReadOutcome::Failed)
                 outcome = ReadOutcome::Failed;
             break;
         }
-        if (outcome != ReadOutcome::Reports)
-            test_.setEncoderModes(session_.encoderModes());
         outcome = ReadOutcome::Reports;
-        forEachReport(buffer.data(), read.count, slot, arrivals_, ReportClock::now(),
-                      [&](const ButtonBytes& buttons, ReportTime arrived) {
-                          test_.take(buttons, arrived);
-                          for (std::size_t i = 0; i < shown.size(); ++i)
-                              shown[i] |= buttons[i];
-                          held_ = buttons;
-                          any = true;
-                      });
-        // Room left over means nothing more was waiting.
-        if (slot == 0 || read.count + slot <= kReadRequestLength)
+        // Room left over means nothing more was waiting, unless the read
+        // stopped at a loss.
+        const bool lost = read.lost > 0 || read.lostHow != LossCount::Exact;
+        if (slot == 0 || (read.count + slot <= kReadRequestLength && !lost))
             break;
     }
     if (any) {

@@ -1,5 +1,6 @@
 // The reports of one read taken one by one, oldest first, each with the time
-// it arrived: what the poll tick and kestroctl monitor both walk.
+// it arrived, and what was lost among them: what the poll tick and kestroctl
+// monitor both walk.
 #pragma once
 
 #include "hid_platform.h"
@@ -23,6 +24,23 @@ void forEachReport(const std::uint8_t* buffer, std::uint32_t count, std::uint32_
         if (const auto buttons = newestButtonBytes(buffer + at, slot, slot))
             take(*buttons, index < arrivals.size() ? arrivals[index] : readAt);
     }
+}
+
+// One read as it happened: lose(lost, how, near) where the reports it says
+// were lost lie, before or after take() for each of its reports; near is
+// the arrival of the report next to them, or readAt.
+template <class Take, class Lose>
+void walkRead(const ReadResult& read, const std::uint8_t* buffer, std::uint32_t count,
+              std::uint32_t slot, const std::vector<ReportTime>& arrivals, ReportTime readAt,
+              Take&& take, Lose&& lose) {
+    const bool lost = read.lost > 0 || read.lostHow != LossCount::Exact;
+    const bool after = read.lostSide == LossSide::AfterReports;
+    if (lost && !after)
+        lose(read.lost, read.lostHow, arrivals.empty() ? readAt : arrivals.front());
+    if (read.outcome == ReadOutcome::Reports)
+        forEachReport(buffer, count, slot, arrivals, readAt, take);
+    if (lost && after)
+        lose(read.lost, read.lostHow, arrivals.empty() ? readAt : arrivals.back());
 }
 
 } // namespace kestro

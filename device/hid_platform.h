@@ -81,13 +81,23 @@ constexpr LossCount lessCertain(LossCount a, LossCount b) {
     return static_cast<int>(a) > static_cast<int>(b) ? a : b;
 }
 
+// Where the reports a queue dropped lie against the reports of a read: the
+// kernel's queue drops the newest, so what it lost came after the reports it
+// kept; a ring that drops the oldest lost what came before them.
+enum class LossSide {
+    BeforeReports,
+    AfterReports,
+};
+
 struct ReadResult {
     ReadOutcome outcome = ReadOutcome::Failed;
     std::uint32_t count = 0; // bytes written into the buffer
-    // Reports the board sent before these that were dropped unread, because
-    // nobody read them before a queue was full.
+    // Reports the board sent that were dropped unread, because nobody read
+    // them before a queue was full: before these reports or after them. A
+    // read never holds reports from both sides of a loss.
     std::uint32_t lost = 0;
     LossCount lostHow = LossCount::Exact;
+    LossSide lostSide = LossSide::BeforeReports;
 };
 
 // What the system shows of a board to the programs that read it as a

@@ -6,19 +6,36 @@
 
 namespace kestro {
 
+void ReportRing::Loss::add(Loss more) {
+    reports += more.reports;
+    how = lessCertain(how, more.how);
+}
+
 ReportRing::ReportRing(std::uint32_t slot, std::uint32_t capacity)
     : slot_(std::max<std::uint32_t>(slot, 1)), capacity_(std::max<std::uint32_t>(capacity, 1)),
-      bytes_(static_cast<std::size_t>(slot_) * capacity_, 0), times_(capacity_) {}
+      bytes_(static_cast<std::size_t>(slot_) * capacity_, 0), times_(capacity_),
+      losses_(capacity_) {}
 
 ReportRing::ReportRing(std::uint32_t slot)
     : ReportRing(slot, kQueuedReportBytes / std::max<std::uint32_t>(slot, 1)) {}
 
+ReportRing::Loss& ReportRing::lossBefore(std::uint32_t index) {
+    return index < count_ ? losses_[(oldest_ + index) % capacity_] : lostAfter_;
+}
+
 ReadResult ReportRing::read(std::uint8_t* buffer, std::uint32_t length,
                             std::vector<ReportTime>* arrivals, bool failed) {
-    const auto [lost, how] = takeLost();
-    if (!empty())
-        return {ReadOutcome::Reports, takeOldest(buffer, length, arrivals), lost, how};
-    return {failed ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0, lost, how};
+    const Loss before = std::exchange(lossBefore(0), Loss{});
+    if (empty())
+        return {failed ? ReadOutcome::Failed : ReadOutcome::NothingQueued, 0, before.reports,
+                before.how};
+    const std::uint32_t bytes = takeOldest(buffer, length, arrivals);
+    if (before.any())
+        return {ReadOutcome::Reports, bytes, before.reports, before.how};
+    // The read stopped at a loss, or took the newest: what was lost next
+    // came after these reports.
+    const Loss after = std::exchange(lossBefore(0), Loss{});
+    return {ReadOutcome::Reports, bytes, after.reports, after.how, LossSide::AfterReports};
 }
 
 std::uint8_t* ReportRing::nextSlot() {
@@ -30,13 +47,20 @@ std::uint8_t* ReportRing::nextSlot() {
 }
 
 void ReportRing::commit(ReportTime arrived) {
-    times_[(oldest_ + count_) % capacity_] = arrived;
+    const std::uint32_t at = (oldest_ + count_) % capacity_;
+    times_[at] = arrived;
+    // What was lost after the newest came before this report.
+    Loss dropped = count_ < capacity_ ? Loss{} : losses_[at];
+    losses_[at] = std::exchange(lostAfter_, Loss{});
     if (count_ < capacity_) {
         ++count_;
-    } else {
-        oldest_ = (oldest_ + 1) % capacity_;
-        ++lost_;
+        return;
     }
+    // The oldest made room: it and what was lost before it now lie before
+    // the next oldest.
+    ++dropped.reports;
+    oldest_ = (oldest_ + 1) % capacity_;
+    losses_[oldest_].add(dropped);
 }
 
 void ReportRing::setArrival(std::uint32_t back, ReportTime arrived) {
@@ -46,12 +70,14 @@ void ReportRing::setArrival(std::uint32_t back, ReportTime arrived) {
 
 std::uint32_t ReportRing::takeOldest(std::uint8_t* buffer, std::uint32_t length,
                                      std::vector<ReportTime>* arrivals) {
-    const std::uint32_t taken = std::min(count_, length / slot_);
+    std::uint32_t taken = 0;
+    const std::uint32_t fit = std::min(count_, length / slot_);
     if (arrivals)
         arrivals->clear();
-    for (std::uint32_t i = 0; i < taken; ++i) {
-        const std::uint32_t at = (oldest_ + i) % capacity_;
-        std::memcpy(buffer + static_cast<std::size_t>(i) * slot_,
+    // A loss before a later report ends the read before that report.
+    for (; taken < fit && (taken == 0 || !lossBefore(taken).any()); ++taken) {
+        const std::uint32_t at = (oldest_ + taken) % capacity_;
+        std::memcpy(buffer + static_cast<std::size_t>(taken) * slot_,
                     bytes_.data() + static_cast<std::size_t>(at) * slot_, slot_);
         if (arrivals)
             arrivals->push_back(times_[at]);
@@ -62,12 +88,16 @@ std::uint32_t ReportRing::takeOldest(std::uint8_t* buffer, std::uint32_t length,
 }
 
 void ReportRing::lostBefore(std::uint32_t reports, LossCount how) {
-    lost_ += reports;
-    lostHow_ = lessCertain(lostHow_, how);
+    lossBefore(0).add({reports, how});
+}
+
+void ReportRing::lostBeforeNewest(std::uint32_t newer, std::uint32_t reports, LossCount how) {
+    lossBefore(count_ - std::min(newer, count_)).add({reports, how});
 }
 
 std::pair<std::uint32_t, LossCount> ReportRing::takeLost() {
-    return {std::exchange(lost_, 0), std::exchange(lostHow_, LossCount::Exact)};
+    const Loss lost = std::exchange(lossBefore(0), Loss{});
+    return {lost.reports, lost.how};
 }
 
 } // namespace kestro

@@ -50,10 +50,17 @@ StreamPace::Timing StreamPace::timing(const Look& look, bool shortfall) const {
     const auto p = period();
     // The kernel kept the oldest: the stream ran on from the last report
     // until it stopped, or until the queue was full.
-    if (shortfall && p && drops_ == QueueDrops::Newest)
+    if ((shortfall || look.queueFull) && p && drops_ == QueueDrops::Newest)
         return {*lastStamp_ + *p, *p};
-    // Unwatched, the reports spread since the last one; late, or after a
-    // ring that dropped the oldest, they came one period apart up to the
+    // A stream keeps its beat: the reports of a look taken late (held, or
+    // after the reader stalled) came one period apart, the newest on the
+    // last beat before the look rather than at it.
+    if (p && !shortfall && *p * n <= span) {
+        const Clock::duration newest = *p * (span / *p);
+        return {*lastStamp_ + newest - *p * (n - 1), *p};
+    }
+    // Unwatched with no period known yet, the reports spread since the
+    // last one; more than the beat allows came one period apart up to the
     // look; a board that reports on change sent them at once.
     const Clock::duration step = look.unwatched && !shortfall ? span / n
                                  : p                          ? std::min(*p, span / n)
@@ -67,7 +74,9 @@ void StreamPace::measure(const Look& look, bool shortfall) {
     // measure, which the median passes over.
     std::optional<Clock::duration> measured;
     const auto n = static_cast<std::int64_t>(look.reports);
-    if (look.unwatched && !shortfall && lastStamp_)
+    // Held looks measure only until the period is known: their stamps then
+    // keep the beat they would measure.
+    if (look.unwatched && !shortfall && lastStamp_ && !period())
         measured = (look.at - *lastStamp_) / n;
     else if (!look.unwatched && !look.queueFull && lastLook_)
         measured = (look.at - *lastLook_) / n;
@@ -96,23 +105,27 @@ void StreamPace::remember(const Look& look) {
 
 StreamPace::Outcome StreamPace::afterLook(const Look& look) {
     Outcome outcome;
+    const std::optional<double> due = expected(look);
+    const bool fewer = due && static_cast<double>(look.reports) +
+                                      std::max(kShortfallSlack, *due * kShortfallShare) <
+                                  *due;
+    // Watched, a look takes what came since the last one, which may be
+    // little; one that found nothing at all says so whoever looked.
+    outcome.shortfall = fewer && (look.unwatched || look.queueFull || look.reports == 0);
     if (look.reports == 0)
         return outcome;
-    const std::optional<double> due = expected(look);
-    outcome.shortfall =
-        due &&
-        static_cast<double>(look.reports) + std::max(kShortfallSlack, *due * kShortfallShare) <
-            *due &&
-        (look.unwatched || look.queueFull);
     outcome.timing = timing(look, outcome.shortfall);
     if (look.queueFull) {
         if (due) {
             const double missing = std::round(*due) - static_cast<double>(look.reports);
             outcome.lost = static_cast<std::uint32_t>(std::clamp(missing, 0.0, 1e9));
-            outcome.lostHow = outcome.lost > 0 ? LossCount::Estimated : LossCount::Exact;
+            outcome.lostHow = LossCount::Estimated;
         } else {
             outcome.lostHow = LossCount::Possible;
         }
+        if (drops_ == QueueDrops::Newest)
+            outcome.lostAfter =
+                queueReports_ > 0 ? std::min(look.reports, queueReports_) : look.reports;
     }
     measure(look, outcome.shortfall);
     remember(look);

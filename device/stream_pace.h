@@ -7,13 +7,17 @@
 //
 // A look takes every report that waits, and returns when the newest was
 // read. A look of one report, taken as it arrived, is timed by the look;
-// the reports of a late look came one period apart up to it, or all at once
-// from a board that reports on change. A look that took fewer reports than
+// the reports of a late look came one period apart on the stream's beat,
+// the newest on the last beat before the look, or all at once from a board
+// that reports on change. A look that took fewer reports than
 // the period promises since the last one saw the stream pause (or slow):
 // its reports are timed as if the stream ran on from the last report until
 // it stopped. A look that found the queue full may follow dropped reports:
-// for a stream of known period the gap tells how many went; for any other
-// board only that some may have gone.
+// for a stream of known period the gap tells how many went (none, too, is
+// then a count inferred); for any other board only that some may have gone.
+// A queue that drops the newest lost them after the reports it kept; one
+// that drops the oldest, before. A look that found nothing while the stream
+// was due to send saw it pause.
 #pragma once
 
 #include "hid_platform.h"
@@ -32,7 +36,10 @@ class StreamPace {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit StreamPace(QueueDrops drops) : drops_(drops) {}
+    // queueReports: how many reports the queue holds, when it drops the
+    // newest; 0 counts every report of a look as kept.
+    explicit StreamPace(QueueDrops drops, std::uint64_t queueReports = 0)
+        : drops_(drops), queueReports_(queueReports) {}
 
     struct Look {
         Clock::time_point at; // when the read that took the newest returned
@@ -54,14 +61,18 @@ public:
 
     struct Outcome {
         Timing timing;
-        // Reports the queue dropped before or among this look's.
+        // Reports the queue dropped before or among this look's: after the
+        // first lostAfter of them, oldest first (0: before them all).
         std::uint32_t lost = 0;
         LossCount lostHow = LossCount::Exact;
-        // The look found fewer than the stream's period promises.
+        std::uint64_t lostAfter = 0;
+        // The look found fewer than the stream's period promises; for a
+        // look that found nothing, the stream paused.
         bool shortfall = false;
     };
 
-    // A look that took reports (at least one).
+    // A look, also one that found nothing: that changes nothing the pace
+    // knows, and only tells whether the stream paused.
     Outcome afterLook(const Look& look);
 
     // The board's period, while it streams.
@@ -89,6 +100,7 @@ private:
     };
 
     QueueDrops drops_;
+    std::uint64_t queueReports_;
     std::optional<Clock::time_point> lastLook_;
     // The stamp of the newest report taken so far.
     std::optional<Clock::time_point> lastStamp_;

@@ -31,12 +31,18 @@ milliseconds DrainPace::holdFor() const {
 
 DrainPace::Outcome DrainPace::afterLook(StreamPace::Look look) {
     look.unwatched = held_;
-    const StreamPace::Outcome seen = stream_.afterLook(look);
-    Outcome outcome{seen.timing, seen.lost, seen.lostHow, std::nullopt};
+    Outcome outcome{stream_.afterLook(look), std::nullopt};
+    if (look.reports == 0) {
+        // Nothing to measure; a stream that was due and sent nothing paused.
+        held_ = held_ && !outcome.shortfall;
+        if (held_)
+            outcome.hold = holdFor();
+        return outcome;
+    }
     const auto p = stream_.period();
     const auto changed = stream_.lastChange();
     const bool calm = !changed || look.at - *changed >= kCalm;
-    const bool steady = p && *p <= kSlowPeriod && !seen.shortfall;
+    const bool steady = p && *p <= kSlowPeriod && !outcome.shortfall;
     held_ = calm && steady && (held_ || stream_.busy(look.at));
     if (held_)
         outcome.hold = holdFor();

@@ -14,10 +14,13 @@
 // looks; while the poll tick's reads keep up, the thread sleeps. Held reports are
 // spread since the last one; the first change makes the board watched
 // again, so that a press is timed as it happens. A look that finds fewer
-// reports than the period promises saw the stream pause or slow: the board
-// is watched again. Only when a stream paused and resumed within one held
-// spell are the reports after the pause timed early, by at most the pause
-// (at most 56 ms), and only while no button changed for a second.
+// reports than the period promises saw the stream pause or slow, and so does
+// one that finds nothing once a report was due: the board is watched again,
+// and whatever comes after the pause is timed as it arrives. The thread
+// never goes back to watching the node without such a look. Only when a
+// stream paused and resumed within one held spell are the reports after the
+// pause timed early, by at most the pause (at most 56 ms), and only while no
+// button changed for a second.
 #pragma once
 
 #include "stream_pace.h"
@@ -35,25 +38,25 @@ class DrainPace {
 public:
     using Clock = StreamPace::Clock;
 
-    struct Outcome {
-        StreamPace::Timing timing;
-        std::uint32_t lost = 0;
-        LossCount lostHow = LossCount::Exact;
+    struct Outcome : StreamPace::Outcome {
         // How long the node is left alone before it is watched again;
         // nothing: it is watched at once.
         std::optional<std::chrono::milliseconds> hold;
     };
 
-    // A look that took reports (at least one): at, reports, unchanged and
+    // A look, also one that found nothing: at, reports, unchanged and
     // queueFull as the thread saw them.
     Outcome afterLook(StreamPace::Look look);
+    // The node is watched whatever the last look asked (the thread could not
+    // leave it alone): the next reports are taken as they arrive.
+    void watch() { held_ = false; }
 
     bool held() const { return held_; }
 
 private:
     std::chrono::milliseconds holdFor() const;
 
-    StreamPace stream_{QueueDrops::Newest};
+    StreamPace stream_{QueueDrops::Newest, kKernelQueueReports};
     bool held_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "input_channel.h"
 
-#include "hid_log.h"
+#include "paced_ring.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +8,6 @@
 #include <cstring>
 #include <poll.h>
 #include <pthread.h>
-#include <string>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <sys/uio.h>
@@ -83,6 +82,8 @@ void InputChannel::closeThreadDescriptors() {
 }
 
 void InputChannel::look(bool byThread) {
+    if (failed_)
+        return;
     repeated_ = 0;
     StreamPace::Look seen;
     for (int taken = 0; taken < kMaxReadsPerDrain && !failed_;) {
@@ -96,24 +97,12 @@ void InputChannel::look(bool byThread) {
         if (!batch.more)
             break;
     }
-    if (seen.reports == 0)
-        return;
     seen.at = lookTime_;
     seen.unchanged = repeated_;
+    // A look that found nothing tells the pace too: a stream that was due
+    // paused, and whatever comes next is taken as it arrives.
     const DrainPace::Outcome outcome = pace_.afterLook(seen);
-    // Every report was kept at the time the read that took it returned; the
-    // pace knows better when several came at once.
-    const auto kept = std::min<std::uint64_t>(seen.reports, ring_.size());
-    for (std::uint64_t back = 0; back < kept; ++back)
-        ring_.setArrival(static_cast<std::uint32_t>(back),
-                         outcome.timing.at(seen.reports - 1 - back, seen.at));
-    if (outcome.lost > 0 || outcome.lostHow != LossCount::Exact)
-        ring_.lostBefore(outcome.lost, outcome.lostHow);
-    if (hidLogEnabled() && (seen.reports > 1 || seen.queueFull))
-        hidLog("read: " + std::to_string(seen.reports) + " reports at once" +
-               (seen.queueFull ? ", the kernel's queue full" : "") +
-               (outcome.lost > 0 ? ", about " + std::to_string(outcome.lost) + " lost" : "") +
-               (outcome.lostHow == LossCount::Possible ? ", some may be lost" : ""));
+    keepLook(ring_, seen, outcome);
     hold_ = outcome.hold;
     heldFrom_ = seen.at;
     if (byThread || !threadDrains_)
@@ -192,12 +181,18 @@ bool InputChannel::armHoldTimer() {
     return due > clock_() && ::timerfd_settime(timer_, TFD_TIMER_ABSTIME, &expiry, nullptr) == 0;
 }
 
+bool InputChannel::spellOver() const {
+    return hold_ && heldFrom_ + *hold_ <= clock_();
+}
+
 bool InputChannel::holdNode() {
-    // A spell already over, or a timer that cannot be set, leaves the node
-    // watched. The spell counts from the look that asked for it, whoever
+    // A timer that cannot be set leaves the node watched, and the pace is
+    // told so. The spell counts from the look that asked for it, whoever
     // looked.
-    if (hold_ && !armHoldTimer())
+    if (hold_ && !armHoldTimer()) {
         hold_.reset();
+        pace_.watch();
+    }
     return hold_.has_value();
 }
 
@@ -207,6 +202,14 @@ InputChannel::Work InputChannel::waitForWork() {
         std::lock_guard lock(mutex_);
         if (stopping_)
             return Work::Stop;
+        // A spell already over ends with a look, as one the timer ends: the
+        // node is never watched again without one, or the pace would still
+        // take the next report for a held spell's.
+        if (spellOver()) {
+            hold_.reset();
+            threadHolds_ = false;
+            return Work::Look;
+        }
         holds = holdNode();
         threadHolds_ = holds;
     }
@@ -228,18 +231,14 @@ InputChannel::Work InputChannel::waitForWork() {
         std::lock_guard lock(mutex_);
         // Unless a read's look pushed the spell back meanwhile, what the
         // spell left in the kernel's queue is taken at once.
-        return spellOver() ? Work::Look : Work::Again;
+        if (hold_ && !spellOver())
+            return Work::Again;
+        hold_.reset();
+        return Work::Look;
     }
     if ((fds[1].revents & POLLNVAL) != 0)
         return Work::Stop;
     return (fds[1].revents & (POLLERR | POLLHUP)) != 0 ? Work::LastLook : Work::Look;
-}
-
-bool InputChannel::spellOver() {
-    if (hold_ && heldFrom_ + *hold_ > clock_())
-        return false;
-    hold_.reset();
-    return true;
 }
 
 std::optional<ReportTime> InputChannel::heldUntil() {
@@ -249,8 +248,12 @@ std::optional<ReportTime> InputChannel::heldUntil() {
 
 void InputChannel::lookAsThread() {
     std::lock_guard lock(mutex_);
-    if (spellOver())
-        look(true);
+    // As the thread wakes: at a report while it watches the node, or once
+    // the held spell is over.
+    if (hold_ && !spellOver())
+        return;
+    hold_.reset();
+    look(true);
 }
 
 void InputChannel::run() {

@@ -68,9 +68,8 @@ private:
         Stop,     // the channel stops, or the wait failed
     };
     Work waitForWork();
-    // Whether the held spell is over, or there is none; then the node is
-    // watched again. Under mutex_.
-    bool spellOver();
+    // Whether the held spell the last look asked for is over. Under mutex_.
+    bool spellOver() const;
     // Sets the timer for the held spell the last look asked for; false
     // when the node is to be watched. Under mutex_.
     bool holdNode();

@@ -1,11 +1,9 @@
 #include "windows/read_channel.h"
 
-#include "hid_log.h"
+#include "paced_ring.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <string>
 #include <system_error>
 
 namespace kestro::windows_hid {
@@ -71,25 +69,9 @@ void ReadChannel::endRun() {
     if (run_ == 0)
         return;
     const StreamPace::Look look{runNewest_, run_, runUnchanged_, run_ >= driverQueue_, false};
-    const StreamPace::Outcome outcome = pace_.afterLook(look);
     // What the tick has not taken yet is timed anew; each was kept as its
     // read completed, which for a report that waited is late.
-    const auto kept = std::min<std::uint64_t>(run_, ring_.size());
-    for (std::uint64_t back = 0; back < kept; ++back)
-        ring_.setArrival(static_cast<std::uint32_t>(back),
-                         outcome.timing.at(run_ - 1 - back, look.at));
-    if (outcome.lost > 0 || outcome.lostHow != LossCount::Exact)
-        ring_.lostBefore(outcome.lost, outcome.lostHow);
-    if (hidLogEnabled()) {
-        const auto gap =
-            std::chrono::duration_cast<std::chrono::microseconds>(look.at - previousRunEnd_)
-                .count();
-        if (run_ > 1 || gap > 2500)
-            hidLog("read: " + std::to_string(run_) + " reports at once, " + std::to_string(gap) +
-                   " us after the last" +
-                   (outcome.lost > 0 ? ", " + std::to_string(outcome.lost) + " lost" : ""));
-    }
-    previousRunEnd_ = look.at;
+    keepLook(ring_, look, pace_.afterLook(look));
     run_ = 0;
     runUnchanged_ = 0;
 }

@@ -117,7 +117,6 @@ private:
     std::uint64_t run_ = 0;
     std::uint64_t runUnchanged_ = 0;
     ReportTime runNewest_{};
-    ReportTime previousRunEnd_{};
     std::vector<std::uint8_t> previous_;
     bool pending_ = false;
     // The read failed after reports came: the failure is owed to the call

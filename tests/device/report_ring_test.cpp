@@ -16,8 +16,8 @@ ReportTime at(int n) {
     return ReportTime(std::chrono::milliseconds(n));
 }
 
-void push(ReportRing& ring, int count) {
-    for (int n = 1; n <= count; ++n) {
+void push(ReportRing& ring, int count, int first = 1) {
+    for (int n = first; n < first + count; ++n) {
         std::uint8_t* slot = ring.nextSlot();
         for (std::uint32_t i = 0; i < ring.slot(); ++i)
             slot[i] = static_cast<std::uint8_t>(n);
@@ -64,6 +64,51 @@ TEST(ReportRing, ReadsTakeTheOldestWholeReportsThatFitAndCountWhatWasLost) {
             wanted.resize(buffer.size(), 0xEE);
             EXPECT_EQ(buffer, wanted) << row.what;
             EXPECT_EQ(times, wantedTimes) << row.what;
+        }
+    }
+}
+
+TEST(ReportRing, ALossKeepsItsPlaceAmongTheReports) {
+    struct Read {
+        std::vector<int> reports;
+        std::uint32_t lost;
+        LossSide side = LossSide::BeforeReports;
+    };
+    constexpr auto kAfter = LossSide::AfterReports;
+    struct Row {
+        const char* what;
+        std::uint32_t capacity;
+        int pushed, newer, later; // 5 lost before the newer of pushed
+        std::vector<Read> reads;
+    };
+    const Row rows[] = {
+        {"the kernel's queue: after the reports it kept",
+         8,
+         3,
+         0,
+         2,
+         {{{1, 2, 3}, 5, kAfter}, {{4, 5}, 0}}},
+        {"and nothing came after", 8, 3, 0, 0, {{{1, 2, 3}, 5, kAfter}, {{}, 0}}},
+        {"the driver's ring: before the run", 8, 3, 2, 0, {{{1}, 5, kAfter}, {{2, 3}, 0}}},
+        {"before more than wait: before the oldest", 8, 3, 9, 0, {{{1, 2, 3}, 5}, {{}, 0}}},
+        {"the ring's own loss first", 4, 6, 0, 1, {{{4, 5, 6}, 3}, {{7}, 5}, {{}, 0}}},
+    };
+    for (const Row& row : rows) {
+        ReportRing ring(3, row.capacity);
+        push(ring, row.pushed);
+        ring.lostBeforeNewest(static_cast<std::uint32_t>(row.newer), 5, LossCount::Estimated);
+        push(ring, row.later, row.pushed + 1);
+        for (const Read& expected : row.reads) {
+            std::vector<std::uint8_t> buffer(30);
+            const ReadResult read = ring.read(buffer.data(), 30, nullptr, false);
+            std::vector<int> got;
+            for (std::uint32_t at = 0; at < read.count; at += 3)
+                got.push_back(buffer[at]);
+            EXPECT_EQ(got, expected.reports) << row.what;
+            EXPECT_EQ(read.lost, expected.lost) << row.what;
+            if (expected.lost > 0) {
+                EXPECT_EQ(read.lostSide, expected.side) << row.what;
+            }
         }
     }
 }

@@ -1,6 +1,6 @@
-// When each report of a look arrived, and what a full queue dropped: the
-// kernel's, which keeps the oldest, and the Windows driver's, which keeps the
-// newest.
+// When each report of a look arrived, and what a full queue dropped, and
+// where: the kernel's, which keeps the oldest, and the Windows driver's,
+// which keeps the newest.
 #include "stream_pace.h"
 #include "tests/device/played_looks.h"
 
@@ -27,6 +27,8 @@ TEST(StreamPace, TimesEachReportOfALookAndSaysWhatAFullQueueDropped) {
         std::vector<int> before;
         std::uint32_t lost;
         LossCount lostHow;
+        // The loss follows this many of the last look's reports.
+        std::uint64_t lostAfter = 0;
     };
     const Row rows[] = {
         {"a report taken as it came",
@@ -67,7 +69,8 @@ TEST(StreamPace, TimesEachReportOfALookAndSaysWhatAFullQueueDropped) {
          {kStream, {1, microseconds(200000), 63, 0, true}},
          {199000, 198000},
          137,
-         LossCount::Estimated},
+         LossCount::Estimated,
+         63},
         // The driver kept the last 512 of the 900 sent.
         {"a stream that filled the driver's ring",
          kDriver,
@@ -80,13 +83,16 @@ TEST(StreamPace, TimesEachReportOfALookAndSaysWhatAFullQueueDropped) {
          {{3, microseconds(7000), 1, 1}, {1, microseconds(200000), 63, 1, true}},
          {0},
          0,
-         LossCount::Possible},
+         LossCount::Possible,
+         63},
+        // The gap says none went, which is inferred as any count from it.
         {"a full queue that lost nothing",
          kKernel,
          {kStream, {1, microseconds(63000), 63, 0, true}},
          {62000},
          0,
-         LossCount::Exact},
+         LossCount::Estimated,
+         63},
     };
     for (const Row& row : rows) {
         StreamPace pace(row.drops);
@@ -97,6 +103,7 @@ TEST(StreamPace, TimesEachReportOfALookAndSaysWhatAFullQueueDropped) {
                 << row.what << ", report " << i;
         EXPECT_EQ(last.lost, row.lost) << row.what;
         EXPECT_EQ(last.lostHow, row.lostHow) << row.what;
+        EXPECT_EQ(last.lostAfter, row.lostAfter) << row.what;
     }
 }
 

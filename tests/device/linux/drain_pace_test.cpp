@@ -37,6 +37,12 @@ TEST(DrainPace, HoldsOnlyAStreamNobodyPresses) {
          {kCalmStream, {20, microseconds(16000), 16}},
          milliseconds(56)},
         {"a held stream that paused", {kCalmStream, {1, microseconds(40000), 16}}, std::nullopt},
+        {"a held stream whose spell ended with nothing",
+         {kCalmStream, {1, microseconds(56000), 0}},
+         std::nullopt},
+        {"a read that came right after the last report",
+         {kCalmStream, {1, k1ms / 4, 0}},
+         milliseconds(56)},
         {"a 125 Hz stream, calm", {{200, microseconds(8000), 1}}, milliseconds(56)},
         {"a 16 kHz stream, calm", {{1500, k1ms, 16}}, milliseconds(4)},
         {"a 20 Hz stream", {{100, microseconds(50000), 1}}, std::nullopt},
@@ -46,6 +52,27 @@ TEST(DrainPace, HoldsOnlyAStreamNobodyPresses) {
         DrainPace::Clock::time_point now{};
         EXPECT_EQ(test::playLooks(pace, now, row.looks).hold, row.hold) << row.board;
         EXPECT_EQ(pace.held(), row.hold.has_value()) << row.board;
+    }
+}
+
+TEST(DrainPace, AReportAfterAPauseIsTimedAsItArrived) {
+    // A press 3 s after a calm stream paused, on its own in the look.
+    const Looks press = {1, microseconds(3000000), 1, 1};
+    struct Row {
+        const char* pause;
+        std::vector<Looks> looks;
+    };
+    const Row rows[] = {
+        {"the spell's look found nothing", {kCalmStream, {1, microseconds(56000), 0}, press}},
+        {"a read found nothing while a report was due",
+         {kCalmStream, {1, k1ms, 1}, {1, microseconds(20000), 0}, press}},
+        {"a read found nothing at once, the spell's look later",
+         {kCalmStream, {1, k1ms / 4, 0}, {1, microseconds(56000), 0}, press}},
+    };
+    for (const Row& row : rows) {
+        DrainPace pace;
+        DrainPace::Clock::time_point now{};
+        EXPECT_EQ(test::playLooks(pace, now, row.looks).timing.at(0, now), now) << row.pause;
     }
 }
 

@@ -28,7 +28,8 @@ constexpr std::uint16_t kVersion = 0x0110;
 } // namespace
 
 PlayScript pressesWithPauses(int groups, int perGroup, milliseconds length,
-                             const std::vector<milliseconds>& pauses, unsigned seed) {
+                             const std::vector<milliseconds>& pauses, unsigned seed,
+                             milliseconds calm) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> gapMs(10, 60);
     PlayScript script;
@@ -42,9 +43,11 @@ PlayScript pressesWithPauses(int groups, int perGroup, milliseconds length,
         }
         if (group + 1 < groups && !pauses.empty()) {
             const milliseconds pause = pauses[static_cast<std::size_t>(group) % pauses.size()];
+            at += calm;
             script.pauses.push_back({at, pause});
-            // The next press comes a little after the stream is back.
-            at += pause + milliseconds(gapMs(random));
+            // The next press comes a little after the stream is back, or
+            // after a calm spell with its first report.
+            at += pause + (calm.count() > 0 ? milliseconds(0) : milliseconds(gapMs(random)));
         }
     }
     return script;

@@ -44,9 +44,12 @@ struct PlayScript {
 
 // Presses of button 1, each `length` long at random gaps of 10–60 ms, in
 // groups of `perGroup`; a pause of the stream follows every group but the
-// last, the first with pauses[0], and so on.
+// last, the first with pauses[0], and so on. With a calm spell, no button
+// changes for that long before each pause, and the next group's first press
+// comes with the stream's first report after it.
 PlayScript pressesWithPauses(int groups, int perGroup, std::chrono::milliseconds length,
-                             const std::vector<std::chrono::milliseconds>& pauses, unsigned seed);
+                             const std::vector<std::chrono::milliseconds>& pauses, unsigned seed,
+                             std::chrono::milliseconds calm = {});
 // A bounce (press 3 ms, release 2 ms, press 40 ms) added after what script
 // holds, 200 ms after its last change.
 void addBounce(PlayScript& script);

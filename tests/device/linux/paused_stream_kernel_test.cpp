@@ -1,9 +1,10 @@
-// A USB board that streams its buttons every millisecond, pauses for 10 to
-// 500 ms between groups of 8 ms presses and resumes, read by the window's
-// tick and by kestroctl monitor on the real kernel: every press a second
-// reader of the node saw is counted, or a loss is said, and each is as long
-// as that reader measured. The figures are printed for the record. Inside
-// hid-vm as root; anywhere else the test skips.
+// A USB board that streams its buttons every millisecond, is calm for over a
+// second (so that the stream is held), pauses for 10 to 500 ms and resumes
+// with a press, between groups of 8 ms presses; read by the window's tick and
+// by kestroctl monitor on the real kernel: every press a second reader of the
+// node saw is counted, or a loss is said, and each is as long as that reader
+// measured. The figures are printed for the record. Inside hid-vm as root;
+// anywhere else the test skips.
 #include "paced_board.h"
 #include "press_reading.h"
 #include "tests/support/guest_guards.h"
@@ -13,21 +14,35 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
-#include <numeric>
 
 namespace kestro {
 namespace {
 
 using std::chrono::milliseconds;
 
+// How far a press's length may lie from the witness's: both readers take each
+// report as it arrives, within a millisecond, and kestroctl prints whole
+// milliseconds. A press that ends a pause shorter than a held spell (56 ms)
+// came while the stream was left alone, and its reports are spread over the
+// spell as if the stream had not paused: it may be off by up to the pause.
+double allowedMs(std::size_t press, int perGroup, const std::vector<milliseconds>& pauses) {
+    constexpr double kReadersMs = 2.0;
+    if (press == 0 || press % static_cast<std::size_t>(perGroup) != 0)
+        return kReadersMs;
+    const milliseconds pause =
+        pauses[(press / static_cast<std::size_t>(perGroup) - 1) % pauses.size()];
+    return pause < milliseconds(56) ? kReadersMs + static_cast<double>(pause.count()) : kReadersMs;
+}
+
 TEST(PausedStreamOnKernel, EveryPressIsCountedAndTimedAsASecondReaderSawIt) {
     KESTRO_SKIP_WITHOUT_DUMMY_UDC();
     test::PacedBoard board(false, "KP-pauses");
     ASSERT_TRUE(board.ready()) << board.error();
-    const test::PlayScript script = test::pressesWithPauses(
-        5, 12, milliseconds(8),
-        {milliseconds(10), milliseconds(50), milliseconds(200), milliseconds(500)}, 7);
+    constexpr int kPerGroup = 12;
+    const std::vector<milliseconds> pauses = {milliseconds(10), milliseconds(50), milliseconds(200),
+                                              milliseconds(500)};
+    const test::PlayScript script =
+        test::pressesWithPauses(5, kPerGroup, milliseconds(8), pauses, 7, milliseconds(1200));
     for (const char* kestroctl : {"", KESTROCTL}) {
         const char* path = *kestroctl ? "kestroctl monitor" : "the window's tick";
         const test::PressRun run =
@@ -48,14 +63,11 @@ TEST(PausedStreamOnKernel, EveryPressIsCountedAndTimedAsASecondReaderSawIt) {
         }
         // kestroctl prints whole milliseconds.
         EXPECT_NEAR(test::median(lengths), test::median(witnessed), 1.0) << path;
-        const auto near = [](double a, double b) { return std::abs(a - b) <= 2.0; };
-        if (lengths.size() == witnessed.size()) {
-            EXPECT_GE(std::inner_product(lengths.begin(), lengths.end(), witnessed.begin(), 0,
-                                         std::plus<>(),
-                                         [&](double a, double b) { return near(a, b) ? 1 : 0; }),
-                      static_cast<int>(lengths.size() * 4 / 5))
-                << path << ": presses within 2 ms of the length the second reader measured";
-        }
+        if (lengths.size() != witnessed.size())
+            continue;
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            EXPECT_NEAR(lengths[i], witnessed[i], allowedMs(i, kPerGroup, pauses))
+                << path << ": press " << i;
     }
 }
 

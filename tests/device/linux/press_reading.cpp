@@ -38,14 +38,15 @@ void tick(DeviceLink& link, ButtonTest& test, Reading& reading) {
     const std::uint32_t slot = link.deviceCapabilities.InputReportByteLength;
     for (int reads = 0; reads < 32; ++reads) {
         const ReadResult read = link.ReadInputReports(buffer.data(), kReadRequestLength, &arrivals);
-        test.lose(read.lost, read.lostHow);
+        walkRead(
+            read, buffer.data(), read.count, slot, arrivals, ReportClock::now(),
+            [&](const ButtonBytes& buttons, ReportTime arrived) {
+                test.take(buttons, arrived);
+                reading.take((buttons[0] & 0x01) != 0, arrived);
+            },
+            [&](std::uint32_t lost, LossCount how, ReportTime) { test.lose(lost, how); });
         if (read.outcome != ReadOutcome::Reports)
             return;
-        forEachReport(buffer.data(), read.count, slot, arrivals, ReportClock::now(),
-                      [&](const ButtonBytes& buttons, ReportTime arrived) {
-                          test.take(buttons, arrived);
-                          reading.take((buttons[0] & 0x01) != 0, arrived);
-                      });
     }
 }
 

@@ -34,10 +34,12 @@ double seconds(sim::Micros at) {
 
 void Plugged::take(const ReadResult& result, const std::uint8_t* buffer,
                    const std::vector<ReportTime>& arrivals, ReportTime zero) {
-    lost.back() += result.lost;
-    lostHow.back() = lessCertain(lostHow.back(), result.lostHow);
-    if (result.outcome != ReadOutcome::Reports)
-        return;
+    const auto say = [&] {
+        lost.back() += result.lost;
+        lostHow.back() = lessCertain(lostHow.back(), result.lostHow);
+    };
+    if (result.lostSide == LossSide::BeforeReports)
+        say();
     for (std::uint32_t at = 0, i = 0; at + kSlot <= result.count; at += kSlot, ++i) {
         ButtonBytes& buttons = read.emplace_back();
         std::copy(buffer + at + 1, buffer + at + kSlot, buttons.begin());
@@ -46,6 +48,8 @@ void Plugged::take(const ReadResult& result, const std::uint8_t* buffer,
         lost.push_back(0);
         lostHow.push_back(LossCount::Exact);
     }
+    if (result.lostSide == LossSide::AfterReports)
+        say();
 }
 
 std::vector<std::string> judge(const Plugged& p, std::chrono::microseconds tolerance) {
