@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace kestro {
@@ -69,47 +70,37 @@ TEST(ReportRing, ReadsTakeTheOldestWholeReportsThatFitAndCountWhatWasLost) {
 }
 
 TEST(ReportRing, ALossKeepsItsPlaceAmongTheReports) {
-    struct Read {
-        std::vector<int> reports;
-        std::uint32_t lost;
-        LossSide side = LossSide::BeforeReports;
-    };
-    constexpr auto kAfter = LossSide::AfterReports;
+    // Reads until none is left, each "lost-before [reports] lost-after".
     struct Row {
         const char* what;
         std::uint32_t capacity;
         int pushed, newer, later; // 5 lost before the newer of pushed
-        std::vector<Read> reads;
+        const char* reads;
     };
     const Row rows[] = {
-        {"the kernel's queue: after the reports it kept",
-         8,
-         3,
-         0,
-         2,
-         {{{1, 2, 3}, 5, kAfter}, {{4, 5}, 0}}},
-        {"and nothing came after", 8, 3, 0, 0, {{{1, 2, 3}, 5, kAfter}, {{}, 0}}},
-        {"the driver's ring: before the run", 8, 3, 2, 0, {{{1}, 5, kAfter}, {{2, 3}, 0}}},
-        {"before more than wait: before the oldest", 8, 3, 9, 0, {{{1, 2, 3}, 5}, {{}, 0}}},
-        {"the ring's own loss first", 4, 6, 0, 1, {{{4, 5, 6}, 3}, {{7}, 5}, {{}, 0}}},
+        {"the kernel's queue: after those it kept", 8, 3, 0, 2, "[1 2 3] 5, [4 5], []"},
+        {"the driver's ring: before the run", 8, 3, 2, 0, "[1] 5, [2 3], []"},
+        {"before more than wait", 8, 3, 9, 0, "5 [1 2 3], []"},
+        {"the ring's own loss first", 4, 6, 0, 1, "3 [4 5 6], 5 [7], []"},
     };
     for (const Row& row : rows) {
         ReportRing ring(3, row.capacity);
         push(ring, row.pushed);
         ring.lostBeforeNewest(static_cast<std::uint32_t>(row.newer), 5, LossCount::Estimated);
         push(ring, row.later, row.pushed + 1);
-        for (const Read& expected : row.reads) {
-            std::vector<std::uint8_t> buffer(30);
-            const ReadResult read = ring.read(buffer.data(), 30, nullptr, false);
-            std::vector<int> got;
+        std::string reads;
+        for (ReadResult read{ReadOutcome::Reports}; read.outcome == ReadOutcome::Reports;) {
+            std::uint8_t buffer[30];
+            read = ring.read(buffer, 30, nullptr, false);
+            const std::string lost = read.lost > 0 ? std::to_string(read.lost) : "";
+            const bool after = read.lostSide == LossSide::AfterReports;
+            reads += std::string(reads.empty() ? "" : ", ") +
+                     (after || lost.empty() ? "" : lost + " ") + "[";
             for (std::uint32_t at = 0; at < read.count; at += 3)
-                got.push_back(buffer[at]);
-            EXPECT_EQ(got, expected.reports) << row.what;
-            EXPECT_EQ(read.lost, expected.lost) << row.what;
-            if (expected.lost > 0) {
-                EXPECT_EQ(read.lostSide, expected.side) << row.what;
-            }
+                reads += (at > 0 ? " " : "") + std::to_string(buffer[at]);
+            reads += "]" + (after && !lost.empty() ? " " + lost : "");
         }
+        EXPECT_EQ(reads, row.reads) << row.what;
     }
 }
 

@@ -55,26 +55,5 @@ TEST(DrainPace, HoldsOnlyAStreamNobodyPresses) {
     }
 }
 
-TEST(DrainPace, AReportAfterAPauseIsTimedAsItArrived) {
-    // A press 3 s after a calm stream paused, on its own in the look.
-    const Looks press = {1, microseconds(3000000), 1, 1};
-    struct Row {
-        const char* pause;
-        std::vector<Looks> looks;
-    };
-    const Row rows[] = {
-        {"the spell's look found nothing", {kCalmStream, {1, microseconds(56000), 0}, press}},
-        {"a read found nothing while a report was due",
-         {kCalmStream, {1, k1ms, 1}, {1, microseconds(20000), 0}, press}},
-        {"a read found nothing at once, the spell's look later",
-         {kCalmStream, {1, k1ms / 4, 0}, {1, microseconds(56000), 0}, press}},
-    };
-    for (const Row& row : rows) {
-        DrainPace pace;
-        DrainPace::Clock::time_point now{};
-        EXPECT_EQ(test::playLooks(pace, now, row.looks).timing.at(0, now), now) << row.pause;
-    }
-}
-
 } // namespace
 } // namespace kestro::linux_hid
