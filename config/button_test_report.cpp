@@ -17,9 +17,9 @@ namespace kestro {
 namespace {
 
 // A cell that holds a comma, a quote or a line break is quoted, its quotes
-// doubled.
+// doubled; so is one that inert() made text.
 std::string quoted(const std::string& cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string::npos)
+    if (cell.find_first_of(",\"\r\n") == std::string::npos && !cell.starts_with('\''))
         return cell;
     std::string text = "\"";
     for (const char c : cell)
@@ -27,12 +27,33 @@ std::string quoted(const std::string& cell) {
     return text + '"';
 }
 
-constexpr std::array<std::string_view, 21> kColumns = {
-    "kind",        "number",       "buttons",       "mode",           "tried",
-    "presses",     "shortest_ms",  "longest_ms",    "length_unknown", "bounces",
-    "steps_first", "steps_second", "steps_against", "reports",        "lost_reports",
-    "board",       "version",      "begun",         "saved",          "verdict",
-    "text"};
+// A text the board gave, in a cell a spreadsheet would take for a formula
+// ("=HYPERLINK(…)", "-1+2"), is made plain text by a leading apostrophe, as
+// spreadsheets themselves write it.
+std::string inert(const std::string& cell) {
+    const bool formula =
+        !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
+    return formula ? '\'' + cell : cell;
+}
+
+constexpr std::array<std::string_view, 22> kColumns = {
+    "kind",           "number",       "buttons",       "mode",           "tried",
+    "presses",        "shortest_ms",  "longest_ms",    "length_unknown", "bounces",
+    "steps_first",    "steps_second", "steps_against", "reports",        "lost_reports",
+    "lost_certainty", "board",        "version",       "begun",          "saved",
+    "verdict",        "text"};
+
+std::string_view certaintyName(LossCount how) {
+    switch (how) {
+    case LossCount::Estimated:
+        return "estimated";
+    case LossCount::Possible:
+        return "possible";
+    case LossCount::Exact:
+        break;
+    }
+    return "exact";
+}
 
 std::string join(const std::vector<std::string>& cells) {
     std::string line;
@@ -89,6 +110,8 @@ UserText lostTally(const ButtonTest& test) {
     case LossCount::Estimated:
         return KESTRO_TEXT_N("ButtonTest", "about %n lost", "about %n lost").n(lost);
     case LossCount::Possible:
+        if (lost == 0)
+            return KESTRO_TEXT("ButtonTest", "reports may have been lost");
         return KESTRO_TEXT_N("ButtonTest", "at least %n lost", "at least %n lost").n(lost);
     case LossCount::Exact:
         break;
@@ -190,8 +213,9 @@ std::string buttonTestCsv(const ButtonTest& test, const TestedBoard& board,
                 {"bounces", number(test.bounces())},
                 {"reports", number(test.reports())},
                 {"lost_reports", number(test.lost())},
-                {"board", board.serial},
-                {"version", board.version},
+                {"lost_certainty", std::string(certaintyName(test.lostHow()))},
+                {"board", inert(board.serial)},
+                {"version", inert(board.version)},
                 {"begun", utcTimeText(test.began())},
                 {"saved", utcTimeText(saved)}});
     int n = 0;

@@ -110,9 +110,11 @@ void PollLoop::showButtonTest() {
             if (changes[static_cast<std::size_t>(k)])
                 view_.setLampMarks(k, test_.button(k + 1).tried, test_.bounced(k + 1));
     }
-    // A button tried for the first time, and a reset, change a mark too.
-    if (changes.any() || test_.lost() != testLineLost_) {
+    // A button tried for the first time, and a reset, change a mark too; a
+    // loss that may have happened counts none.
+    if (changes.any() || test_.lost() != testLineLost_ || test_.lostHow() != testLineLostHow_) {
         testLineLost_ = test_.lost();
+        testLineLostHow_ = test_.lostHow();
         view_.setButtonTestLine(buttonTestLine(test_));
     }
 }

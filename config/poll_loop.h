@@ -111,7 +111,9 @@ private:
     // press that came and went within the tick stays lit for one tick.
     ButtonBytes held_{};
     bool showingMoreThanHeld_ = false;
+    // The losses the test line says, and how sure it is of them.
     std::uint64_t testLineLost_ = 0;
+    LossCount testLineLostHow_ = LossCount::Exact;
 };
 
 } // namespace kestro

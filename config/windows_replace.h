@@ -19,8 +19,9 @@ namespace kestro {
 inline constexpr std::uint32_t kWinFileExists = 80;
 inline constexpr std::uint32_t kWinAccessDenied = 5;
 inline constexpr std::uint32_t kWinSharingViolation = 32;
-// ReplaceFileW removed the old file, or moved it aside under the backup
-// name, and then could not rename the new one.
+// ReplaceFileW could not rename the new file: with a backup name (always
+// given here) both files keep their names, without one the old file is gone;
+// after the second, the old file is under the backup name.
 inline constexpr std::uint32_t kWinUnableToMoveReplacement = 1176;
 inline constexpr std::uint32_t kWinUnableToMoveReplacement2 = 1177;
 

@@ -28,6 +28,21 @@ void logReport(const std::string& what, HidHandle handle, bool ok, const std::ui
     hidLog(line);
 }
 
+// "3 reports lost", "about 3 reports lost", "at least 3 reports lost", or
+// "reports may have been lost" where none was counted.
+std::string lossText(const ReadResult& read) {
+    const std::string count = std::to_string(read.lost) + " reports lost";
+    switch (read.lostHow) {
+    case LossCount::Estimated:
+        return "about " + count;
+    case LossCount::Possible:
+        return read.lost == 0 ? "reports may have been lost" : "at least " + count;
+    case LossCount::Exact:
+        break;
+    }
+    return count;
+}
+
 } // namespace
 
 std::unique_ptr<HidDeviceSet> LoggingHidPlatform::presentInterfaces() {
@@ -142,9 +157,8 @@ ReadResult LoggingHidPlatform::readInputReports(HidHandle handle, std::uint8_t* 
                                                 std::vector<ReportTime>* arrivals) {
     const ReadResult result = inner_.readInputReports(handle, buffer, length, overlapped, arrivals);
     if (hidLogEnabled()) {
-        if (result.lost != 0)
-            hidLog("input " + handleText(handle) + ": " + std::to_string(result.lost) +
-                   " reports lost unread");
+        if (result.lost != 0 || result.lostHow != LossCount::Exact)
+            hidLog("input " + handleText(handle) + ": " + lossText(result) + " unread");
         switch (result.outcome) {
         case ReadOutcome::Reports:
             hidLog("input " + handleText(handle) + " [" + std::to_string(result.count) + "] " +

@@ -185,6 +185,10 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Noch nichts zu beurteilen: keine Taste gedrückt und kein Encoder gedreht.</translation>
     </message>
+    <message>
+        <source>reports may have been lost</source>
+        <translation>evtl. Reports verloren</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>

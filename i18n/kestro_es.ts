@@ -185,6 +185,10 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Nada que evaluar todavía: no se ha pulsado ningún botón ni girado ningún encoder.</translation>
     </message>
+    <message>
+        <source>reports may have been lost</source>
+        <translation>puede que se hayan perdido informes</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>

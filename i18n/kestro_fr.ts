@@ -185,6 +185,10 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Rien à évaluer pour l&apos;instant&#xa0;: aucun bouton n&apos;a été appuyé et aucun encodeur tourné.</translation>
     </message>
+    <message>
+        <source>reports may have been lost</source>
+        <translation>des rapports ont pu être perdus</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>

@@ -185,6 +185,10 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Ancora niente da valutare: nessun pulsante premuto e nessun encoder girato.</translation>
     </message>
+    <message>
+        <source>reports may have been lost</source>
+        <translation>forse alcuni report sono andati persi</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>

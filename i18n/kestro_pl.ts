@@ -198,6 +198,10 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Na razie nie ma czego oceniać: nie wciśnięto żadnego przycisku ani nie obrócono żadnego enkodera.</translation>
     </message>
+    <message>
+        <source>reports may have been lost</source>
+        <translation>raporty mogły zostać utracone</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>

@@ -185,6 +185,10 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Nada para avaliar ainda: nenhum botão foi pressionado e nenhum encoder foi girado.</translation>
     </message>
+    <message>
+        <source>reports may have been lost</source>
+        <translation>pode ter havido relatórios perdidos</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>

@@ -198,6 +198,10 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>Пока нечего оценивать: ни одна кнопка не нажата и ни один энкодер не повёрнут.</translation>
     </message>
+    <message>
+        <source>reports may have been lost</source>
+        <translation>отчёты могли потеряться</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>

@@ -172,6 +172,10 @@
         <source>Nothing to judge yet: no button was pressed and no encoder turned.</source>
         <translation>暂无可判断的内容：还没有按下按键，也没有转动编码器。</translation>
     </message>
+    <message>
+        <source>reports may have been lost</source>
+        <translation>可能有报告丢失</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>

@@ -17,7 +17,7 @@
 namespace kestro::linux_hid {
 
 namespace {
-// Reports one drain takes at most: the most a HID driver queues, so that a
+// Reports one drain takes at most: far more than the 63 hidraw queues, so that a
 // board sending faster than we read cannot keep a call busy.
 constexpr int kMaxReadsPerDrain = 512;
 // Reports asked for with one readv: hidraw hands over one report per read,

@@ -157,19 +157,26 @@ TEST(TallyCsv, SaysEveryFigureWithoutTheLocalesComma) {
     const std::string began = utcTimeText(test.began());
     EXPECT_EQ(csv.substr(0, csv.find("button,2,")),
               "kind,number,buttons,mode,tried,presses,shortest_ms,longest_ms,length_unknown,"
-              "bounces,steps_first,steps_second,steps_against,reports,lost_reports,board,version,"
-              "begun,saved,verdict,text\r\n"
-              "total,,,,2,3,,,,0,,,,6,0,KD-0002,1.3," +
+              "bounces,steps_first,steps_second,steps_against,reports,lost_reports,lost_certainty,"
+              "board,version,begun,saved,verdict,text\r\n"
+              "total,,,,2,3,,,,0,,,,6,0,exact,KD-0002,1.3," +
                   began + "," + began +
                   ",,\r\n"
-                  "verdict,1,B1 B2,,,,,,,,,,,,,,,,,too_short,\"Encoder 1 pulses for as little as "
+                  "verdict,1,B1 B2,,,,,,,,,,,,,,,,,,too_short,\"Encoder 1 pulses for as little as "
                   "3.0 ms, less than one frame of a game at 60 frames a second (16.7 ms): a game "
                   "may miss its steps. A pulse width of 24 ms would do.\"\r\n"
-                  "button,1,B1,1:2,1,2,3.000,40.000,,0,,,,,,,,,,,\r\n");
-    EXPECT_NE(csv.find("button,3,B3,,1,1,,,still held,0,,,,,,,,,,,\r\n"), std::string::npos);
-    EXPECT_NE(csv.find("encoder,1,B1 B2,1:2,,,,,,,2,0,0,,,,,,,,\r\n"), std::string::npos);
-    EXPECT_NE(csv.find("encoder,2,B3 B4,off,,,,,,,,,,,,,,,,,\r\n"), std::string::npos);
+                  "button,1,B1,1:2,1,2,3.000,40.000,,0,,,,,,,,,,,,\r\n");
+    EXPECT_NE(csv.find("button,3,B3,,1,1,,,still held,0,,,,,,,,,,,,\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("encoder,1,B1 B2,1:2,,,,,,,2,0,0,,,,,,,,,\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("encoder,2,B3 B4,off,,,,,,,,,,,,,,,,,,\r\n"), std::string::npos);
     EXPECT_EQ(testCsvFileName("KD/0002:", "2026-05-04"), "KD_0002_-test-2026-05-04.csv");
+
+    // A loss that may have happened; a board whose strings a spreadsheet
+    // would run as formulas.
+    ButtonTest lossy = played({"", 0, {}, 0, 0, {}});
+    lossy.lose(0, LossCount::Possible);
+    const std::string risky = buttonTestCsv(lossy, {"=1+2", "@SUM(A1)"}, lossy.began());
+    EXPECT_NE(risky.find(",1,0,possible,\"'=1+2\",\"'@SUM(A1)\","), std::string::npos) << risky;
 }
 
 // The line under the lamps and the report's tally take the singular and the
@@ -202,7 +209,7 @@ TEST(ButtonTestWords, CountsAndLossesReadRightInEnglish) {
          0,
          LossCount::Possible,
          "0 of 128 buttons tried, reports may have been lost",
-         "0 of 128 buttons tried, 0 presses, 0 bounces, 1 report, at least 0 lost"},
+         "0 of 128 buttons tried, 0 presses, 0 bounces, 1 report, reports may have been lost"},
     };
     for (const Case& c : cases) {
         ButtonTest test = played({"words", 0, c.steps, 0, 0, {}});

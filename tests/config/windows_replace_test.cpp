@@ -1,7 +1,7 @@
 // Windows' way of saving over a file, against a folder whose calls fail as
-// each case says: ReplaceFileW leaving the old file gone or aside with the
-// new one unmoved, another program holding the file for a moment, and the
-// kinds of reparse point. The only copy of either text is never deleted,
+// each case says: ReplaceFileW leaving the old file in place or aside with
+// the new one unmoved, another program deleting the old file or holding it
+// for a moment, and the kinds of reparse point. The only copy of either text is never deleted,
 // and every file left over is named.
 #include "config/windows_replace.h"
 
@@ -29,12 +29,15 @@ public:
         files[role(temp = path)] = text;
         return 0;
     }
-    // With the effects Windows documents for each of its errors.
+    // With the effects Windows documents for each of its errors. 1176 leaves
+    // both files under their names where a backup name was given, and drops
+    // the old one where none was; 1177 leaves the old one under the backup
+    // name. ERROR_FILE_NOT_FOUND: another program deleted the old file first.
     std::uint32_t replace(const fs::path&, const fs::path&, const fs::path& aside) override {
         const std::uint32_t error = next(replaceErrors);
         if (error == 0 || error == kWinUnableToMoveReplacement2)
             rename("target", role(backup = aside));
-        if (error == kWinUnableToMoveReplacement)
+        if ((error == kWinUnableToMoveReplacement && aside.empty()) || error == kFileNotFound)
             files.erase("target");
         return error == 0 ? rename("temp", "target") : error;
     }
@@ -60,6 +63,7 @@ public:
         return error;
     }
 
+    static constexpr std::uint32_t kFileNotFound = 2;
     WinFileFacts old;
     Errors replaceErrors, moveErrors;
     fs::path temp, backup;
@@ -96,8 +100,9 @@ const WinFileFacts kPlain{true, 0x20, 0};
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowsReplace,
     ::testing::Values(
-        Fault{kPlain, {1176}, {}, "target=new", ""},
-        Fault{kPlain, {1176}, {5}, "temp=new", "error 5; the old file is gone, and the new one"},
+        Fault{kPlain, {1176}, {}, "target=old", "error 1176"}, // the old file still in place
+        Fault{kPlain, {2}, {}, "target=new", ""},
+        Fault{kPlain, {2}, {5}, "temp=new", "error 5; the old file is gone, and the new one"},
         Fault{kPlain, {1177}, {}, "target=new", ""},
         Fault{kPlain, {1177}, {32}, "backup=old temp=new", "error 32; the new file is kept as"},
         Fault{kPlain, {32, 32, 0}, {}, "target=new", ""},           // a scanner, for a moment

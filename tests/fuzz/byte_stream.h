@@ -28,6 +28,8 @@ public:
             out[i] = data_[at_++];
         return out;
     }
+    // Whatever the input has left.
+    std::vector<std::uint8_t> rest() { return bytes(empty() ? 0 : size_ - at_); }
     template <class T, std::size_t N> T pick(const T (&table)[N]) { return table[below(N)]; }
 
 private:

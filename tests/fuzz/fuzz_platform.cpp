@@ -381,7 +381,9 @@ ReadResult FuzzPlatform::readInputReports(HidHandle handle, std::uint8_t* buffer
         for (std::uint32_t i = in_.below(count + 1); i > 0; i /= 2)
             arrivals->push_back(now - std::chrono::milliseconds(in_.below(100)));
     }
-    return {ReadOutcome::Reports, count, in_.below(3)};
+    // Up to two reports lost, counted, inferred or only possible.
+    const std::uint32_t loss = in_.below(9);
+    return {ReadOutcome::Reports, count, loss % 3, static_cast<LossCount>(loss / 3)};
 }
 
 EventHandle FuzzPlatform::createEvent(const SecurityAttributes&, bool, bool) {

@@ -4,6 +4,7 @@
 #include "../config/fake_view.h"
 #include "../device/fake_serial_list.h"
 #include "byte_stream.h"
+#include "config/button_test_report.h"
 #include "config/config_session.h"
 #include "config/poll_loop.h"
 #include "config/protocol.h"
@@ -107,6 +108,16 @@ private:
         checkHeld();
     }
 
+    void pollOpenBoard() {
+        const bool open = link_.deviceDetected;
+        poll_.PollDevice();
+        // Every loss the test took is on its line at once, a possible one too.
+        const ButtonTest& test = poll_.buttonTest();
+        if (open && link_.deviceDetected && (test.lost() > 0 || test.lostHow() != LossCount::Exact))
+            require(pollView_.testLine == english(buttonTestLine(test)),
+                    "the test line lags behind a loss");
+    }
+
     void load() {
         poll_.fillBitMask();
         session_.settingsLoaded = false;
@@ -136,7 +147,7 @@ private:
         case 1:
         case 2:
             if (view_.timerEnabled)
-                act(Allowed::Refresh, 0, [this] { poll_.PollDevice(); });
+                act(Allowed::Refresh, 0, [this] { pollOpenBoard(); });
             break;
         case 3:
             act(Allowed::Nothing, 0, [this] { fuzz_.plug(); });

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -84,6 +85,34 @@ TEST_F(WindowOnKernel, FindsOpensListsShowsAndLosesABoard) {
     EXPECT_EQ(serNo->count(), 0);
     // A lost board's buttons leave the lamps with it.
     EXPECT_TRUE(pressedLamps(window).empty());
+    window.close();
+}
+
+// A valid joystick whose buttons come in a report of their own, after one
+// of axes: the window opens it and says what games see of report 2.
+TEST_F(WindowOnKernel, SaysWhatGamesSeeOfButtonsInASecondReport) {
+    test::UsbGadget gadget(test::UsbGadgetInfo{KESTRO_VENDOR_ID, 0x1146, 0x0110, "Test Maker",
+                                               "Test Board", "KW-axes", 17,
+                                               test::axesThenButtons(128)});
+    if (gadget.node().empty())
+        GTEST_SKIP() << "no USB gadget: " << gadget.error();
+    const auto platform = makeSystemHidPlatform();
+    frmMain window(*platform);
+    window.Form_Load();
+    EXPECT_TRUE(window.link().deviceDetected);
+    const auto* games = window.findChild<QLabel*>(QStringLiteral("GamesLine"));
+    ASSERT_NE(games, nullptr);
+    const QString said = games->accessibleName();
+    std::printf("[ figure ] the window, on a board with its buttons in report 2: \"%s\"\n",
+                qPrintable(said));
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Games see buttons 1–80 of 128")))
+        << said.toStdString();
+    // The lamps of buttons 81 … 128 carry the mark of a button no game sees.
+    EXPECT_FALSE(window.lampGrid().hiddenFromGames(79));
+    EXPECT_TRUE(window.lampGrid().hiddenFromGames(80));
+    const QString shots = QStringLiteral(KESTRO_SCREENSHOT_DIR);
+    EXPECT_TRUE(QDir().mkpath(shots) &&
+                window.grab().save(shots + QStringLiteral("/games-second-report-kernel.png")));
     window.close();
 }
 

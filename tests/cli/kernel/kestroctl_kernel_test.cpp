@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -260,6 +261,38 @@ TEST_F(KestroctlOnKernel, MonitorSeesAPressAndARelease) {
                                                          R"( +\d+\.\d{3} B17 released\n)")))
         << monitor.out;
     EXPECT_TRUE(board.firmware().received.empty());
+}
+
+// A valid joystick whose buttons come in a report of their own, after one
+// of axes: every command that says what games see says it of report 2.
+TEST_F(KestroctlOnKernel, ButtonsInASecondReportAreJudgedFromIt) {
+    test::UsbGadget gadget(test::UsbGadgetInfo{KESTRO_VENDOR_ID, 0x1146, 0x0110, "Test Maker",
+                                               "Test Board", "KG-0006", 17,
+                                               test::axesThenButtons(128)});
+    if (gadget.node().empty())
+        GTEST_SKIP() << "no USB gadget: " << gadget.error();
+    const std::string seen = "Games see buttons 1–80 of 128";
+    struct Run {
+        const char* what;
+        std::vector<std::string> args;
+        uid_t uid;
+    };
+    const Run runs[] = {{"list", {"list"}, 0},
+                        {"list --json", {"list", "--json"}, 0},
+                        {"show", {"show"}, 0},
+                        {"list, refused", {"list"}, kNobody}};
+    for (const Run& run : runs) {
+        if (run.uid != 0) {
+            ASSERT_EQ(::chmod(gadget.node().c_str(), 0600), 0);
+        }
+        const Ran ran = kestroctl(run.args, run.uid);
+        const std::size_t at = std::min(ran.out.find("Games "), ran.out.size());
+        std::printf("[ figure ] kestroctl %s: exit status %d; \"%s\"\n", run.what, ran.status,
+                    ran.out.substr(at, ran.out.find_first_of("\n\"", at) - at).c_str());
+        // Not killed by a signal, whatever the board could not answer.
+        EXPECT_LT(ran.status, 128) << run.what << "\n" << ran.err;
+        EXPECT_NE(ran.out.find(seen), std::string::npos) << run.what << "\n" << ran.out;
+    }
 }
 
 TEST_F(KestroctlOnKernel, AUserWithoutAccessIsToldTheNodeAndTheRule) {

@@ -41,17 +41,20 @@ TEST(GameView, TheKernelsKeyCodesSayWhichButtonsGamesSee) {
         const char* what;
         test::Bytes descriptor;
         std::string said;
+        std::uint16_t reportLength; // the ID byte counts where there is one
     };
     const Row rows[] = {
         {"joystick of 128 buttons", test::joystick(128),
-         "Games see buttons 1–80 of 128 (the Linux joystick interface stops at 80)."},
-        {"joystick of 32 buttons", test::joystick(32), "Games see all 32 buttons."},
+         "Games see buttons 1–80 of 128 (the Linux joystick interface stops at 80).", 16},
+        {"joystick of 32 buttons", test::joystick(32), "Games see all 32 buttons.", 16},
+        {"axes in report 1, 128 buttons in report 2", test::axesThenButtons(128),
+         "Games see buttons 1–80 of 128 (the Linux joystick interface stops at 80).", 17},
         {"vendor-defined collection", test::kUnnumbered,
-         "No game sees this board: the system made no joystick of it."},
+         "No game sees this board: the system made no joystick of it.", 16},
     };
     for (const Row& row : rows) {
         test::UsbGadget gadget({KESTRO_VENDOR_ID, 0x1145, 0x0110, "Test Maker", "Test Board",
-                                "KG-0005", 16, row.descriptor});
+                                "KG-0005", row.reportLength, row.descriptor});
         ASSERT_FALSE(gadget.node().empty()) << row.what << ": " << gadget.error();
         LinuxHidPlatform platform;
         const GameView view = platform.gameView(gadget.node(), {});
