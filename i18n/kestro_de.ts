@@ -379,6 +379,44 @@
         <source>row %1, column %2, %3</source>
         <translation>Zeile %1, Spalte %2, %3</translation>
     </message>
+    <message>
+        <source>pressed, %1</source>
+        <translation>gedrückt, %1</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>losgelassen</translation>
+    </message>
+    <message>
+        <source>released and pressed again</source>
+        <translation>losgelassen und wieder gedrückt</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>gedrückt</translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed %n times, held</source>
+        <translation>
+            <numerusform>%n-mal gedrückt, bleibt gedrückt</numerusform>
+            <numerusform>%n-mal gedrückt, bleibt gedrückt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed and released %n times</source>
+        <translation>
+            <numerusform>%n-mal gedrückt und losgelassen</numerusform>
+            <numerusform>%n-mal gedrückt und losgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pressed and released</source>
+        <translation>gedrückt und losgelassen</translation>
+    </message>
+    <message>
+        <source>pressed and released, %1 ms</source>
+        <translation>gedrückt und losgelassen, %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>LampLegend</name>
@@ -583,16 +621,16 @@ Siehe &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Konfiguriert und testet Kestro-USB-Button-Box-Platinen. Die Optionen des Qt-Toolkits (-platform, -style ...) werden ebenfalls angenommen.</translation>
+        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Konfiguriert und testet Kestro-USB-Button-Box-Platinen. Die Optionen des Qt-Toolkits (-platform, -style …) werden ebenfalls angenommen.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
         <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
-        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Das Fenster von Kestro Setup mit zwei simulierten Platinen, ganz ohne Hardware. Die Optionen des Qt-Toolkits (-platform, -style ...) werden ebenfalls angenommen.</translation>
+        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Das Fenster von Kestro Setup mit zwei simulierten Platinen, ganz ohne Hardware. Die Optionen des Qt-Toolkits (-platform, -style …) werden ebenfalls angenommen.</translation>
     </message>
     <message>
         <source>The open board turns all 128 lamps on and off at every poll, to try a screen reader under load.</source>
@@ -695,6 +733,22 @@ Siehe &apos;%1 --help&apos;.
         <source>%1 or later</source>
         <translation>%1 oder neuer</translation>
     </message>
+    <message>
+        <source>Choose the mode in which one click of the knob makes one step.</source>
+        <translation>Den Modus wählen, in dem eine Rastung genau einen Schritt ergibt.</translation>
+    </message>
+    <message>
+        <source>How long the button pulse of one encoder step lasts.</source>
+        <translation>Wie lange der Tastenpuls eines Encoder-Schritts dauert.</translation>
+    </message>
+    <message>
+        <source>On: each position a rotary switch passes gives a button pulse; off: the button of its position stays held.</source>
+        <translation>An: jede Stellung, die ein Drehschalter durchläuft, gibt einen Tastenpuls; aus: die Taste seiner Stellung bleibt gedrückt.</translation>
+    </message>
+    <message>
+        <source>The position the board takes rotary switches to start from: leave it at Auto unless the button test shows otherwise.</source>
+        <translation>Die Stellung, bei der die Platine die Drehschalter beginnen lässt: auf Auto lassen, außer der Tastentest zeigt etwas anderes.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -771,16 +825,16 @@ Siehe &apos;%1 --help&apos;.
         <translation>Die Platine hat %1 nicht angenommen.</translation>
     </message>
     <message>
-        <source>Looking for a Kestro board...</source>
-        <translation>Suche nach einer Kestro-Platine...</translation>
+        <source>Looking for a Kestro board…</source>
+        <translation>Suche nach einer Kestro-Platine…</translation>
     </message>
     <message>
-        <source>Board %1 stopped answering: looking for a board...</source>
-        <translation>Platine %1 antwortet nicht mehr: Suche nach einer Platine...</translation>
+        <source>Board %1 stopped answering: looking for a board…</source>
+        <translation>Platine %1 antwortet nicht mehr: Suche nach einer Platine…</translation>
     </message>
     <message>
-        <source>Board %1 could not be opened: looking for a board...</source>
-        <translation>Platine %1 ließ sich nicht öffnen: Suche nach einer Platine...</translation>
+        <source>Board %1 could not be opened: looking for a board…</source>
+        <translation>Platine %1 ließ sich nicht öffnen: Suche nach einer Platine…</translation>
     </message>
     <message>
         <source>Open: %1, serial %2, version unknown.</source>
@@ -801,6 +855,14 @@ Siehe &apos;%1 --help&apos;.
             <numerusform>%n Platine angeschlossen.</numerusform>
             <numerusform>%n Platinen angeschlossen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The lamps show the test of %1, resumed.</source>
+        <translation>Die Lampen zeigen den Test von %1, fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>The lamps show a new test of %1.</source>
+        <translation>Die Lampen zeigen einen neuen Test von %1.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1169,10 @@ Siehe &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Selbsttest: %1</translation>
+    </message>
+    <message>
+        <source>Asks the board to check itself.</source>
+        <translation>Lässt die Platine sich selbst prüfen.</translation>
     </message>
 </context>
 </TS>

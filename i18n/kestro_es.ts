@@ -379,6 +379,44 @@
         <source>row %1, column %2, %3</source>
         <translation>fila %1, columna %2, %3</translation>
     </message>
+    <message>
+        <source>pressed, %1</source>
+        <translation>pulsado, %1</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>soltado</translation>
+    </message>
+    <message>
+        <source>released and pressed again</source>
+        <translation>soltado y pulsado de nuevo</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>pulsado</translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed %n times, held</source>
+        <translation>
+            <numerusform>pulsado %n vez, mantenido</numerusform>
+            <numerusform>pulsado %n veces, mantenido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed and released %n times</source>
+        <translation>
+            <numerusform>pulsado y soltado %n vez</numerusform>
+            <numerusform>pulsado y soltado %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pressed and released</source>
+        <translation>pulsado y soltado</translation>
+    </message>
+    <message>
+        <source>pressed and released, %1 ms</source>
+        <translation>pulsado y soltado, %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>LampLegend</name>
@@ -583,16 +621,16 @@ Prueba «%1 --help».
 </translation>
     </message>
     <message>
-        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Configura y prueba las placas Kestro para button box USB. También acepta las opciones de Qt (-platform, -style ...).</translation>
+        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Configura y prueba las placas Kestro para button box USB. También acepta las opciones de Qt (-platform, -style …).</translation>
     </message>
     <message>
         <source>Displays this help.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>La ventana de Kestro Setup con dos placas simuladas, sin ningún hardware. También acepta las opciones de Qt (-platform, -style ...).</translation>
+        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>La ventana de Kestro Setup con dos placas simuladas, sin ningún hardware. También acepta las opciones de Qt (-platform, -style …).</translation>
     </message>
     <message>
         <source>The open board turns all 128 lamps on and off at every poll, to try a screen reader under load.</source>
@@ -695,6 +733,22 @@ Prueba «%1 --help».
         <source>%1 or later</source>
         <translation>%1 o posterior</translation>
     </message>
+    <message>
+        <source>Choose the mode in which one click of the knob makes one step.</source>
+        <translation>Elige el modo en el que un clic da un paso.</translation>
+    </message>
+    <message>
+        <source>How long the button pulse of one encoder step lasts.</source>
+        <translation>Cuánto dura el pulso de botón de cada paso del encoder.</translation>
+    </message>
+    <message>
+        <source>On: each position a rotary switch passes gives a button pulse; off: the button of its position stays held.</source>
+        <translation>Marcado: cada posición por la que pasa un selector rotativo da un pulso de botón; desmarcado: el botón de su posición se queda pulsado.</translation>
+    </message>
+    <message>
+        <source>The position the board takes rotary switches to start from: leave it at Auto unless the button test shows otherwise.</source>
+        <translation>La posición inicial que la placa da a los selectores rotativos: déjala en Auto salvo que la prueba de botones muestre otra cosa.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -771,16 +825,16 @@ Prueba «%1 --help».
         <translation>La placa no aceptó %1.</translation>
     </message>
     <message>
-        <source>Looking for a Kestro board...</source>
-        <translation>Buscando una placa Kestro...</translation>
+        <source>Looking for a Kestro board…</source>
+        <translation>Buscando una placa Kestro…</translation>
     </message>
     <message>
-        <source>Board %1 stopped answering: looking for a board...</source>
-        <translation>La placa %1 dejó de responder: buscando una placa...</translation>
+        <source>Board %1 stopped answering: looking for a board…</source>
+        <translation>La placa %1 dejó de responder: buscando una placa…</translation>
     </message>
     <message>
-        <source>Board %1 could not be opened: looking for a board...</source>
-        <translation>No se pudo abrir la placa %1: buscando una placa...</translation>
+        <source>Board %1 could not be opened: looking for a board…</source>
+        <translation>No se pudo abrir la placa %1: buscando una placa…</translation>
     </message>
     <message>
         <source>Open: %1, serial %2, version unknown.</source>
@@ -801,6 +855,14 @@ Prueba «%1 --help».
             <numerusform>%n placa conectada.</numerusform>
             <numerusform>%n placas conectadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The lamps show the test of %1, resumed.</source>
+        <translation>Los indicadores muestran la prueba de %1, reanudada.</translation>
+    </message>
+    <message>
+        <source>The lamps show a new test of %1.</source>
+        <translation>Los indicadores muestran una prueba nueva de %1.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1169,10 @@ Prueba «%1 --help».
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>Asks the board to check itself.</source>
+        <translation>Pide a la placa que se compruebe a sí misma.</translation>
     </message>
 </context>
 </TS>

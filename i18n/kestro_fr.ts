@@ -379,6 +379,44 @@
         <source>row %1, column %2, %3</source>
         <translation>ligne %1, colonne %2, %3</translation>
     </message>
+    <message>
+        <source>pressed, %1</source>
+        <translation>appuyé, %1</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>relâché</translation>
+    </message>
+    <message>
+        <source>released and pressed again</source>
+        <translation>relâché puis de nouveau appuyé</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>appuyé</translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed %n times, held</source>
+        <translation>
+            <numerusform>appuyé %n fois, maintenu</numerusform>
+            <numerusform>appuyé %n fois, maintenu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed and released %n times</source>
+        <translation>
+            <numerusform>appuyé et relâché %n fois</numerusform>
+            <numerusform>appuyé et relâché %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pressed and released</source>
+        <translation>appuyé et relâché</translation>
+    </message>
+    <message>
+        <source>pressed and released, %1 ms</source>
+        <translation>appuyé et relâché, %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>LampLegend</name>
@@ -583,16 +621,16 @@ Essayez «&#xa0;%1 --help&#xa0;».
 </translation>
     </message>
     <message>
-        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Configure et teste les cartes Kestro pour button box USB. Les options de Qt (-platform, -style ...) sont aussi acceptées.</translation>
+        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Configure et teste les cartes Kestro pour button box USB. Les options de Qt (-platform, -style …) sont aussi acceptées.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
     <message>
-        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>La fenêtre de Kestro Setup sur deux cartes simulées, sans aucun matériel. Les options de Qt (-platform, -style ...) sont aussi acceptées.</translation>
+        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>La fenêtre de Kestro Setup sur deux cartes simulées, sans aucun matériel. Les options de Qt (-platform, -style …) sont aussi acceptées.</translation>
     </message>
     <message>
         <source>The open board turns all 128 lamps on and off at every poll, to try a screen reader under load.</source>
@@ -695,6 +733,22 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <source>%1 or later</source>
         <translation>%1 ou ultérieure</translation>
     </message>
+    <message>
+        <source>Choose the mode in which one click of the knob makes one step.</source>
+        <translation>Choisissez le mode où un cran donne un pas.</translation>
+    </message>
+    <message>
+        <source>How long the button pulse of one encoder step lasts.</source>
+        <translation>Durée de l&apos;impulsion de bouton envoyée à chaque pas d&apos;encodeur.</translation>
+    </message>
+    <message>
+        <source>On: each position a rotary switch passes gives a button pulse; off: the button of its position stays held.</source>
+        <translation>Coché : chaque position que passe un rotacteur envoie une impulsion de bouton ; décoché : le bouton de sa position reste appuyé.</translation>
+    </message>
+    <message>
+        <source>The position the board takes rotary switches to start from: leave it at Auto unless the button test shows otherwise.</source>
+        <translation>La position de départ que la carte donne aux rotacteurs : laissez Auto, sauf si le test des boutons montre autre chose.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -771,16 +825,16 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <translation>La carte n&apos;a pas accepté %1.</translation>
     </message>
     <message>
-        <source>Looking for a Kestro board...</source>
-        <translation>Recherche d&apos;une carte Kestro...</translation>
+        <source>Looking for a Kestro board…</source>
+        <translation>Recherche d&apos;une carte Kestro…</translation>
     </message>
     <message>
-        <source>Board %1 stopped answering: looking for a board...</source>
-        <translation>La carte %1 a cessé de répondre&#xa0;: recherche d&apos;une carte...</translation>
+        <source>Board %1 stopped answering: looking for a board…</source>
+        <translation>La carte %1 a cessé de répondre&#xa0;: recherche d&apos;une carte…</translation>
     </message>
     <message>
-        <source>Board %1 could not be opened: looking for a board...</source>
-        <translation>Impossible d&apos;ouvrir la carte %1&#xa0;: recherche d&apos;une carte...</translation>
+        <source>Board %1 could not be opened: looking for a board…</source>
+        <translation>Impossible d&apos;ouvrir la carte %1&#xa0;: recherche d&apos;une carte…</translation>
     </message>
     <message>
         <source>Open: %1, serial %2, version unknown.</source>
@@ -801,6 +855,14 @@ Essayez «&#xa0;%1 --help&#xa0;».
             <numerusform>%n carte branchée.</numerusform>
             <numerusform>%n cartes branchées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The lamps show the test of %1, resumed.</source>
+        <translation>Les voyants montrent le test de %1, repris.</translation>
+    </message>
+    <message>
+        <source>The lamps show a new test of %1.</source>
+        <translation>Les voyants montrent un nouveau test de %1.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1169,10 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnostic&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Asks the board to check itself.</source>
+        <translation>Demande à la carte de se vérifier elle-même.</translation>
     </message>
 </context>
 </TS>

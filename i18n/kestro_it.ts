@@ -379,6 +379,44 @@
         <source>row %1, column %2, %3</source>
         <translation>riga %1, colonna %2, %3</translation>
     </message>
+    <message>
+        <source>pressed, %1</source>
+        <translation>premuto, %1</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>rilasciato</translation>
+    </message>
+    <message>
+        <source>released and pressed again</source>
+        <translation>rilasciato e premuto di nuovo</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>premuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed %n times, held</source>
+        <translation>
+            <numerusform>premuto %n volta, tenuto</numerusform>
+            <numerusform>premuto %n volte, tenuto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed and released %n times</source>
+        <translation>
+            <numerusform>premuto e rilasciato %n volta</numerusform>
+            <numerusform>premuto e rilasciato %n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pressed and released</source>
+        <translation>premuto e rilasciato</translation>
+    </message>
+    <message>
+        <source>pressed and released, %1 ms</source>
+        <translation>premuto e rilasciato, %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>LampLegend</name>
@@ -583,16 +621,16 @@ Prova &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Configura e prova le schede per button box Kestro USB. Accetta anche le opzioni del toolkit Qt (-platform, -style ...).</translation>
+        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Configura e prova le schede per button box Kestro USB. Accetta anche le opzioni del toolkit Qt (-platform, -style …).</translation>
     </message>
     <message>
         <source>Displays this help.</source>
         <translation>Mostra questa guida.</translation>
     </message>
     <message>
-        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>La finestra di Kestro Setup su due schede simulate, senza hardware. Accetta anche le opzioni del toolkit Qt (-platform, -style ...).</translation>
+        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>La finestra di Kestro Setup su due schede simulate, senza hardware. Accetta anche le opzioni del toolkit Qt (-platform, -style …).</translation>
     </message>
     <message>
         <source>The open board turns all 128 lamps on and off at every poll, to try a screen reader under load.</source>
@@ -695,6 +733,22 @@ Prova &apos;%1 --help&apos;.
         <source>%1 or later</source>
         <translation>%1 o successiva</translation>
     </message>
+    <message>
+        <source>Choose the mode in which one click of the knob makes one step.</source>
+        <translation>Scegli la modalità in cui uno scatto della manopola fa un passo.</translation>
+    </message>
+    <message>
+        <source>How long the button pulse of one encoder step lasts.</source>
+        <translation>Quanto dura l&apos;impulso di pulsante di un passo dell&apos;encoder.</translation>
+    </message>
+    <message>
+        <source>On: each position a rotary switch passes gives a button pulse; off: the button of its position stays held.</source>
+        <translation>Acceso: ogni posizione che un selettore rotativo attraversa dà un impulso di pulsante; spento: il pulsante della sua posizione resta premuto.</translation>
+    </message>
+    <message>
+        <source>The position the board takes rotary switches to start from: leave it at Auto unless the button test shows otherwise.</source>
+        <translation>La posizione da cui la scheda fa partire i selettori rotativi: lasciala su Auto, a meno che il test dei pulsanti mostri altro.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -771,16 +825,16 @@ Prova &apos;%1 --help&apos;.
         <translation>La scheda non ha accettato %1.</translation>
     </message>
     <message>
-        <source>Looking for a Kestro board...</source>
-        <translation>Ricerca di una scheda Kestro...</translation>
+        <source>Looking for a Kestro board…</source>
+        <translation>Ricerca di una scheda Kestro…</translation>
     </message>
     <message>
-        <source>Board %1 stopped answering: looking for a board...</source>
-        <translation>La scheda %1 ha smesso di rispondere: ricerca di una scheda...</translation>
+        <source>Board %1 stopped answering: looking for a board…</source>
+        <translation>La scheda %1 ha smesso di rispondere: ricerca di una scheda…</translation>
     </message>
     <message>
-        <source>Board %1 could not be opened: looking for a board...</source>
-        <translation>Impossibile aprire la scheda %1: ricerca di una scheda...</translation>
+        <source>Board %1 could not be opened: looking for a board…</source>
+        <translation>Impossibile aprire la scheda %1: ricerca di una scheda…</translation>
     </message>
     <message>
         <source>Open: %1, serial %2, version unknown.</source>
@@ -801,6 +855,14 @@ Prova &apos;%1 --help&apos;.
             <numerusform>%n scheda collegata.</numerusform>
             <numerusform>%n schede collegate.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The lamps show the test of %1, resumed.</source>
+        <translation>Le spie mostrano il test di %1, ripreso.</translation>
+    </message>
+    <message>
+        <source>The lamps show a new test of %1.</source>
+        <translation>Le spie mostrano un nuovo test di %1.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1169,10 @@ Prova &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnosi: %1</translation>
+    </message>
+    <message>
+        <source>Asks the board to check itself.</source>
+        <translation>Chiede alla scheda di verificarsi da sola.</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,46 @@
         <source>row %1, column %2, %3</source>
         <translation>wiersz %1, kolumna %2, %3</translation>
     </message>
+    <message>
+        <source>pressed, %1</source>
+        <translation>wciśnięty, %1</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>puszczony</translation>
+    </message>
+    <message>
+        <source>released and pressed again</source>
+        <translation>puszczony i wciśnięty ponownie</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>wciśnięty</translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed %n times, held</source>
+        <translation>
+            <numerusform>wciśnięty %n raz, przytrzymany</numerusform>
+            <numerusform>wciśnięty %n razy, przytrzymany</numerusform>
+            <numerusform>wciśnięty %n razy, przytrzymany</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed and released %n times</source>
+        <translation>
+            <numerusform>wciśnięty i puszczony %n raz</numerusform>
+            <numerusform>wciśnięty i puszczony %n razy</numerusform>
+            <numerusform>wciśnięty i puszczony %n razy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pressed and released</source>
+        <translation>wciśnięty i puszczony</translation>
+    </message>
+    <message>
+        <source>pressed and released, %1 ms</source>
+        <translation>wciśnięty i puszczony, %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>LampLegend</name>
@@ -604,16 +644,16 @@ Spróbuj &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Konfiguruje i testuje płytki Kestro do button boxów na USB. Przyjmuje też opcje biblioteki Qt (-platform, -style ...).</translation>
+        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Konfiguruje i testuje płytki Kestro do button boxów na USB. Przyjmuje też opcje biblioteki Qt (-platform, -style …).</translation>
     </message>
     <message>
         <source>Displays this help.</source>
         <translation>Wyświetla tę pomoc.</translation>
     </message>
     <message>
-        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Okno Kestro Setup z dwiema symulowanymi płytkami, bez żadnego sprzętu. Przyjmuje też opcje biblioteki Qt (-platform, -style ...).</translation>
+        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Okno Kestro Setup z dwiema symulowanymi płytkami, bez żadnego sprzętu. Przyjmuje też opcje biblioteki Qt (-platform, -style …).</translation>
     </message>
     <message>
         <source>The open board turns all 128 lamps on and off at every poll, to try a screen reader under load.</source>
@@ -716,6 +756,22 @@ Spróbuj &apos;%1 --help&apos;.
         <source>%1 or later</source>
         <translation>%1 lub nowszej</translation>
     </message>
+    <message>
+        <source>Choose the mode in which one click of the knob makes one step.</source>
+        <translation>Wybierz tryb, w którym jeden klik gałki daje jeden krok.</translation>
+    </message>
+    <message>
+        <source>How long the button pulse of one encoder step lasts.</source>
+        <translation>Jak długo trwa impuls przycisku dla jednego kroku enkodera.</translation>
+    </message>
+    <message>
+        <source>On: each position a rotary switch passes gives a button pulse; off: the button of its position stays held.</source>
+        <translation>Włączone: każda pozycja, przez którą przechodzi przełącznik obrotowy, daje impuls przycisku; wyłączone: przycisk jego pozycji pozostaje wciśnięty.</translation>
+    </message>
+    <message>
+        <source>The position the board takes rotary switches to start from: leave it at Auto unless the button test shows otherwise.</source>
+        <translation>Pozycja, od której płytka zaczyna liczyć przełączniki obrotowe: zostaw Auto, chyba że test przycisków pokaże co innego.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -792,16 +848,16 @@ Spróbuj &apos;%1 --help&apos;.
         <translation>Płytka nie przyjęła ustawień: %1.</translation>
     </message>
     <message>
-        <source>Looking for a Kestro board...</source>
-        <translation>Szukam płytki Kestro...</translation>
+        <source>Looking for a Kestro board…</source>
+        <translation>Szukam płytki Kestro…</translation>
     </message>
     <message>
-        <source>Board %1 stopped answering: looking for a board...</source>
-        <translation>Płytka %1 przestała odpowiadać: szukam płytki...</translation>
+        <source>Board %1 stopped answering: looking for a board…</source>
+        <translation>Płytka %1 przestała odpowiadać: szukam płytki…</translation>
     </message>
     <message>
-        <source>Board %1 could not be opened: looking for a board...</source>
-        <translation>Nie udało się otworzyć płytki %1: szukam płytki...</translation>
+        <source>Board %1 could not be opened: looking for a board…</source>
+        <translation>Nie udało się otworzyć płytki %1: szukam płytki…</translation>
     </message>
     <message>
         <source>Open: %1, serial %2, version unknown.</source>
@@ -823,6 +879,14 @@ Spróbuj &apos;%1 --help&apos;.
             <numerusform>Podłączone %n płytki.</numerusform>
             <numerusform>Podłączonych %n płytek.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The lamps show the test of %1, resumed.</source>
+        <translation>Kontrolki pokazują test płytki %1, wznowiony.</translation>
+    </message>
+    <message>
+        <source>The lamps show a new test of %1.</source>
+        <translation>Kontrolki pokazują nowy test płytki %1.</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1195,10 @@ Spróbuj &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnostyka: %1</translation>
+    </message>
+    <message>
+        <source>Asks the board to check itself.</source>
+        <translation>Prosi płytkę, by sprawdziła samą siebie.</translation>
     </message>
 </context>
 </TS>

@@ -379,6 +379,44 @@
         <source>row %1, column %2, %3</source>
         <translation>linha %1, coluna %2, %3</translation>
     </message>
+    <message>
+        <source>pressed, %1</source>
+        <translation>pressionado, %1</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>solto</translation>
+    </message>
+    <message>
+        <source>released and pressed again</source>
+        <translation>solto e pressionado de novo</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>pressionado</translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed %n times, held</source>
+        <translation>
+            <numerusform>pressionado %n vez, mantido</numerusform>
+            <numerusform>pressionado %n vezes, mantido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed and released %n times</source>
+        <translation>
+            <numerusform>pressionado e solto %n vez</numerusform>
+            <numerusform>pressionado e solto %n vezes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pressed and released</source>
+        <translation>pressionado e solto</translation>
+    </message>
+    <message>
+        <source>pressed and released, %1 ms</source>
+        <translation>pressionado e solto, %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>LampLegend</name>
@@ -583,16 +621,16 @@ Tente &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Configura e testa placas USB de button box Kestro. As opções do Qt (-platform, -style ...) também são aceitas.</translation>
+        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Configura e testa placas USB de button box Kestro. As opções do Qt (-platform, -style …) também são aceitas.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
         <translation>Exibe esta ajuda.</translation>
     </message>
     <message>
-        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>A janela do Kestro Setup com duas placas simuladas, sem nenhum hardware. As opções do Qt (-platform, -style ...) também são aceitas.</translation>
+        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>A janela do Kestro Setup com duas placas simuladas, sem nenhum hardware. As opções do Qt (-platform, -style …) também são aceitas.</translation>
     </message>
     <message>
         <source>The open board turns all 128 lamps on and off at every poll, to try a screen reader under load.</source>
@@ -695,6 +733,22 @@ Tente &apos;%1 --help&apos;.
         <source>%1 or later</source>
         <translation>%1 ou mais recente</translation>
     </message>
+    <message>
+        <source>Choose the mode in which one click of the knob makes one step.</source>
+        <translation>Escolha o modo em que um clique do knob gera um passo.</translation>
+    </message>
+    <message>
+        <source>How long the button pulse of one encoder step lasts.</source>
+        <translation>Quanto dura o pulso de botão de um passo do encoder.</translation>
+    </message>
+    <message>
+        <source>On: each position a rotary switch passes gives a button pulse; off: the button of its position stays held.</source>
+        <translation>Ativo: cada posição por que passa uma chave rotativa gera um pulso de botão; inativo: o botão da posição dela fica pressionado.</translation>
+    </message>
+    <message>
+        <source>The position the board takes rotary switches to start from: leave it at Auto unless the button test shows otherwise.</source>
+        <translation>A posição a partir da qual a placa conta as chaves rotativas: deixe em Auto, a não ser que o teste de botões mostre outra coisa.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -771,16 +825,16 @@ Tente &apos;%1 --help&apos;.
         <translation>A placa não aceitou %1.</translation>
     </message>
     <message>
-        <source>Looking for a Kestro board...</source>
-        <translation>Procurando uma placa Kestro...</translation>
+        <source>Looking for a Kestro board…</source>
+        <translation>Procurando uma placa Kestro…</translation>
     </message>
     <message>
-        <source>Board %1 stopped answering: looking for a board...</source>
-        <translation>A placa %1 parou de responder: procurando uma placa...</translation>
+        <source>Board %1 stopped answering: looking for a board…</source>
+        <translation>A placa %1 parou de responder: procurando uma placa…</translation>
     </message>
     <message>
-        <source>Board %1 could not be opened: looking for a board...</source>
-        <translation>Não foi possível abrir a placa %1: procurando uma placa...</translation>
+        <source>Board %1 could not be opened: looking for a board…</source>
+        <translation>Não foi possível abrir a placa %1: procurando uma placa…</translation>
     </message>
     <message>
         <source>Open: %1, serial %2, version unknown.</source>
@@ -801,6 +855,14 @@ Tente &apos;%1 --help&apos;.
             <numerusform>%n placa conectada.</numerusform>
             <numerusform>%n placas conectadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The lamps show the test of %1, resumed.</source>
+        <translation>Os indicadores mostram o teste de %1, retomado.</translation>
+    </message>
+    <message>
+        <source>The lamps show a new test of %1.</source>
+        <translation>Os indicadores mostram um novo teste de %1.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1169,10 @@ Tente &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Autodiagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>Asks the board to check itself.</source>
+        <translation>Pede à placa que verifique a si mesma.</translation>
     </message>
 </context>
 </TS>

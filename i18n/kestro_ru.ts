@@ -397,6 +397,46 @@
         <source>row %1, column %2, %3</source>
         <translation>строка %1, столбец %2, %3</translation>
     </message>
+    <message>
+        <source>pressed, %1</source>
+        <translation>нажата, %1</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>отпущена</translation>
+    </message>
+    <message>
+        <source>released and pressed again</source>
+        <translation>отпущена и снова нажата</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>нажата</translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed %n times, held</source>
+        <translation>
+            <numerusform>нажата %n раз, удерживается</numerusform>
+            <numerusform>нажата %n раза, удерживается</numerusform>
+            <numerusform>нажата %n раз, удерживается</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed and released %n times</source>
+        <translation>
+            <numerusform>нажата и отпущена %n раз</numerusform>
+            <numerusform>нажата и отпущена %n раза</numerusform>
+            <numerusform>нажата и отпущена %n раз</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pressed and released</source>
+        <translation>нажата и отпущена</translation>
+    </message>
+    <message>
+        <source>pressed and released, %1 ms</source>
+        <translation>нажата и отпущена, %1 мс</translation>
+    </message>
 </context>
 <context>
     <name>LampLegend</name>
@@ -604,16 +644,16 @@ Try &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Настраивает и тестирует платы Kestro для USB-баттонбоксов. Принимает также параметры Qt (-platform, -style ...).</translation>
+        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Настраивает и тестирует платы Kestro для USB-баттонбоксов. Принимает также параметры Qt (-platform, -style …).</translation>
     </message>
     <message>
         <source>Displays this help.</source>
         <translation>Показывает эту справку.</translation>
     </message>
     <message>
-        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
-        <translation>Окно Kestro Setup с двумя имитируемыми платами, без всякого оборудования. Принимает также параметры Qt (-platform, -style ...).</translation>
+        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
+        <translation>Окно Kestro Setup с двумя имитируемыми платами, без всякого оборудования. Принимает также параметры Qt (-platform, -style …).</translation>
     </message>
     <message>
         <source>The open board turns all 128 lamps on and off at every poll, to try a screen reader under load.</source>
@@ -716,6 +756,22 @@ Try &apos;%1 --help&apos;.
         <source>%1 or later</source>
         <translation>%1 или новее</translation>
     </message>
+    <message>
+        <source>Choose the mode in which one click of the knob makes one step.</source>
+        <translation>Выберите режим, в котором один щелчок ручки даёт один шаг.</translation>
+    </message>
+    <message>
+        <source>How long the button pulse of one encoder step lasts.</source>
+        <translation>Сколько длится импульс кнопки на один шаг энкодера.</translation>
+    </message>
+    <message>
+        <source>On: each position a rotary switch passes gives a button pulse; off: the button of its position stays held.</source>
+        <translation>Включено: каждая позиция, через которую проходит галетный переключатель, даёт импульс кнопки; выключено: кнопка его позиции остаётся нажатой.</translation>
+    </message>
+    <message>
+        <source>The position the board takes rotary switches to start from: leave it at Auto unless the button test shows otherwise.</source>
+        <translation>Позиция, с которой плата начинает отсчёт галетных переключателей: оставьте «Авто», если только тест кнопок не покажет иное.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -792,16 +848,16 @@ Try &apos;%1 --help&apos;.
         <translation>Плата не приняла настройки: %1.</translation>
     </message>
     <message>
-        <source>Looking for a Kestro board...</source>
-        <translation>Поиск платы Kestro...</translation>
+        <source>Looking for a Kestro board…</source>
+        <translation>Поиск платы Kestro…</translation>
     </message>
     <message>
-        <source>Board %1 stopped answering: looking for a board...</source>
-        <translation>Плата %1 перестала отвечать: поиск платы...</translation>
+        <source>Board %1 stopped answering: looking for a board…</source>
+        <translation>Плата %1 перестала отвечать: поиск платы…</translation>
     </message>
     <message>
-        <source>Board %1 could not be opened: looking for a board...</source>
-        <translation>Не удалось открыть плату %1: поиск платы...</translation>
+        <source>Board %1 could not be opened: looking for a board…</source>
+        <translation>Не удалось открыть плату %1: поиск платы…</translation>
     </message>
     <message>
         <source>Open: %1, serial %2, version unknown.</source>
@@ -823,6 +879,14 @@ Try &apos;%1 --help&apos;.
             <numerusform>Подключены %n платы.</numerusform>
             <numerusform>Подключено %n плат.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The lamps show the test of %1, resumed.</source>
+        <translation>Индикаторы показывают продолженный тест платы %1.</translation>
+    </message>
+    <message>
+        <source>The lamps show a new test of %1.</source>
+        <translation>Индикаторы показывают новый тест платы %1.</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1195,10 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>Самодиагностика: %1</translation>
+    </message>
+    <message>
+        <source>Asks the board to check itself.</source>
+        <translation>Просит плату проверить саму себя.</translation>
     </message>
 </context>
 </TS>

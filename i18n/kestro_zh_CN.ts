@@ -361,6 +361,42 @@
         <source>row %1, column %2, %3</source>
         <translation>第 %1 行，第 %2 列，%3</translation>
     </message>
+    <message>
+        <source>pressed, %1</source>
+        <translation>按下，%1</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>松开</translation>
+    </message>
+    <message>
+        <source>released and pressed again</source>
+        <translation>松开后又按下</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>按下</translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed %n times, held</source>
+        <translation>
+            <numerusform>按下 %n 次，保持按住</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pressed and released %n times</source>
+        <translation>
+            <numerusform>按下并松开 %n 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pressed and released</source>
+        <translation>按下并松开</translation>
+    </message>
+    <message>
+        <source>pressed and released, %1 ms</source>
+        <translation>按下并松开，%1 ms</translation>
+    </message>
 </context>
 <context>
     <name>LampLegend</name>
@@ -562,7 +598,7 @@ Try &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
+        <source>Configures and tests Kestro USB button-box boards. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
         <translation>配置并测试 Kestro USB 按键盒控制板。也接受 Qt 工具包的选项（-platform、-style 等）。</translation>
     </message>
     <message>
@@ -570,7 +606,7 @@ Try &apos;%1 --help&apos;.
         <translation>显示此帮助。</translation>
     </message>
     <message>
-        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style ...) are taken as well.</source>
+        <source>The Kestro Setup window on two simulated boards, without any hardware. The Qt toolkit&apos;s options (-platform, -style …) are taken as well.</source>
         <translation>在两块模拟控制板上打开 Kestro Setup 窗口，无需任何硬件。也接受 Qt 工具包的选项（-platform、-style 等）。</translation>
     </message>
     <message>
@@ -674,6 +710,22 @@ Try &apos;%1 --help&apos;.
         <source>%1 or later</source>
         <translation>%1 或更高</translation>
     </message>
+    <message>
+        <source>Choose the mode in which one click of the knob makes one step.</source>
+        <translation>请选择旋钮拧一格正好产生一步的模式。</translation>
+    </message>
+    <message>
+        <source>How long the button pulse of one encoder step lasts.</source>
+        <translation>编码器每一步对应的按键脉冲持续多长时间。</translation>
+    </message>
+    <message>
+        <source>On: each position a rotary switch passes gives a button pulse; off: the button of its position stays held.</source>
+        <translation>开：波段开关经过的每个档位都产生一个按键脉冲；关：开关所在档位的按键保持按下。</translation>
+    </message>
+    <message>
+        <source>The position the board takes rotary switches to start from: leave it at Auto unless the button test shows otherwise.</source>
+        <translation>控制板计算波段开关档位时的起始位置：请保持“自动”，除非按键测试显示需要改动。</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -750,16 +802,16 @@ Try &apos;%1 --help&apos;.
         <translation>控制板未接受：%1。</translation>
     </message>
     <message>
-        <source>Looking for a Kestro board...</source>
-        <translation>正在查找 Kestro 控制板...</translation>
+        <source>Looking for a Kestro board…</source>
+        <translation>正在查找 Kestro 控制板……</translation>
     </message>
     <message>
-        <source>Board %1 stopped answering: looking for a board...</source>
-        <translation>控制板 %1 停止响应：正在查找控制板...</translation>
+        <source>Board %1 stopped answering: looking for a board…</source>
+        <translation>控制板 %1 停止响应：正在查找控制板……</translation>
     </message>
     <message>
-        <source>Board %1 could not be opened: looking for a board...</source>
-        <translation>无法打开控制板 %1：正在查找控制板...</translation>
+        <source>Board %1 could not be opened: looking for a board…</source>
+        <translation>无法打开控制板 %1：正在查找控制板……</translation>
     </message>
     <message>
         <source>Open: %1, serial %2, version unknown.</source>
@@ -779,6 +831,14 @@ Try &apos;%1 --help&apos;.
         <translation>
             <numerusform>已连接 %n 块控制板。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The lamps show the test of %1, resumed.</source>
+        <translation>指示灯显示 %1 继续进行的测试。</translation>
+    </message>
+    <message>
+        <source>The lamps show a new test of %1.</source>
+        <translation>指示灯显示 %1 的新测试。</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1143,10 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Self diagnostic: %1</source>
         <translation>自检：%1</translation>
+    </message>
+    <message>
+        <source>Asks the board to check itself.</source>
+        <translation>让控制板自行检查。</translation>
     </message>
 </context>
 </TS>
