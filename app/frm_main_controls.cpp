@@ -12,6 +12,7 @@
 #include "lamp_figures.h"
 #include "lamp_grid.h"
 #include "lamp_legend.h"
+#include "lamp_news.h"
 #include "open_board_badge.h"
 #include "outlined_check_box.h"
 #include "settings_file_actions.h"
@@ -258,6 +259,7 @@ void frmMain::buildStatusLine() {
     // Its margins and height follow the zoom (applyZoom).
     layout()->addWidget(statusLine_);
     announcer_ = new Announcer(statusLine_);
+    lampGrid_->news().say = [this](const QString& news) { announcer_->sayAtOnce(news); };
 }
 
 void frmMain::buildControls() {

@@ -5,6 +5,7 @@
 #include "frm_main.h"
 #include "games_line.h"
 #include "lamp_grid.h"
+#include "lamp_news.h"
 #include "ser_no_list.h"
 #include "shown_text.h"
 #include "status_line.h"
@@ -178,6 +179,10 @@ void frmMain::setLampMarks(int k, bool tried, bool bounced) {
 
 void frmMain::setButtonTestLine(const UserText& text) {
     buttonTestLine_->setText(shown(text));
+}
+
+void frmMain::pressMeasured(int k, PressLength length) {
+    lampGrid_->news().pressMeasured(k, std::chrono::round<std::chrono::milliseconds>(length));
 }
 
 TestReportDialog& frmMain::showTestReport() {

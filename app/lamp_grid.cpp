@@ -1,6 +1,7 @@
 #include "lamp_grid.h"
 
 #include "lamp_grid_accessible.h"
+#include "lamp_news.h"
 #include "lamp_palette.h"
 
 #include <QAccessible>
@@ -25,8 +26,6 @@ constexpr double kFontStep = 0.97;
 constexpr double kCaptionInk = 0.75;
 constexpr int kMaxFontSteps = 40;
 constexpr int kFirstThreeDigitLamp = 99; // "100"
-// A lamp under the keyboard that flickers is told at most this often.
-constexpr int kReaderPaceMs = 250;
 
 // Where an arrow key or Home/End takes the keyboard from lamp k (possibly
 // past the grid's edge); nothing for a key the grid leaves to the window.
@@ -50,7 +49,7 @@ std::optional<int> lampAfterKey(int k, int key) {
 }
 } // namespace
 
-LampGrid::LampGrid(QWidget* frame) : QWidget(frame) {
+LampGrid::LampGrid(QWidget* frame) : QWidget(frame), news_(new LampNews(*this)) {
     setObjectName(QStringLiteral("LampGrid"));
     // The frame's border and caption show through between the lamps.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -58,9 +57,6 @@ LampGrid::LampGrid(QWidget* frame) : QWidget(frame) {
     setFocusPolicy(Qt::TabFocus);
     installLampGridAccessibility();
     frame->installEventFilter(this);
-    readerPace_.setSingleShot(true);
-    readerPace_.setInterval(kReaderPaceMs);
-    connect(&readerPace_, &QTimer::timeout, this, &LampGrid::tellReader);
 }
 
 void LampGrid::setScale(TwipScale scale) {
@@ -141,19 +137,7 @@ void LampGrid::setPressed(int k, bool pressed) {
         return;
     state = pressed;
     update(scale_.rect(lampRectTwips(k)).united(scale_.rect(captionRectTwips(k))));
-    // Only the lamp under the keyboard tells a reader it changed, and at a
-    // pace a listener can follow: a board can change all 128 on every tick,
-    // and a reader told of each falls seconds behind the keyboard. The
-    // others answer when asked.
-    if (k == current_ && !readerPace_.isActive() && assistiveTechnologyListens() && hasFocus())
-        readerPace_.start();
-}
-
-void LampGrid::tellReader() {
-    if (!hasFocus() || pressed(current_) == readerHeard_)
-        return;
-    readerHeard_ = pressed(current_);
-    announceLampState(this, current_);
+    news_->lampChanged(k, pressed);
 }
 
 void LampGrid::setMarks(int k, bool tried, bool bounced) {
@@ -178,7 +162,7 @@ void LampGrid::setCurrentLamp(int k) {
     current_ = next;
     update(lampRect(current_).adjusted(-3, -3, 3, 3));
     revealCurrentLamp();
-    readerHeard_ = pressed(current_);
+    news_->restart();
     if (hasFocus() && QAccessible::isActive())
         announceLampFocus(this, current_);
 }
@@ -328,7 +312,7 @@ void LampGrid::focusInEvent(QFocusEvent* event) {
         Qt::QueuedConnection);
     // The grid's own focus event, which Qt raises after this one returns,
     // names the grid; the lamp's follows it, so a reader lands on the lamp.
-    readerHeard_ = pressed(current_);
+    news_->restart();
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -340,6 +324,7 @@ void LampGrid::focusInEvent(QFocusEvent* event) {
 
 void LampGrid::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    news_->restart();
     update(lampRect(current_).adjusted(-3, -3, 3, 3));
 }
 
