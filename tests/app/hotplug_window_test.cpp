@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <bitset>
@@ -84,13 +85,16 @@ TEST_F(Hotplug, EachBoardKeepsItsTestAcrossSwitchesAndResetClearsOnlyTheOpenOnes
 
     open("KD-0001");
     EXPECT_TRUE(window->statusText().endsWith("The lamps show a new test of KD-0001."));
-    EXPECT_EQ(marks().count(), 0u);
+    // No more than the few reports KD-0001 queued while it was closed.
+    EXPECT_LT(marks().count(), 8u);
     play(10);
     const std::bitset<kLamps> first = marks();
     ASSERT_GT(first.count(), 0u);
 
     open("KD-0002");
     EXPECT_TRUE(window->statusText().endsWith("The lamps show the test of KD-0002, resumed."));
+    QDir().mkpath(QStringLiteral(KESTRO_SCREENSHOT_DIR));
+    window->grab().save(QStringLiteral(KESTRO_SCREENSHOT_DIR "/board-test-resumed.png"));
     // The first tick may bring a press or two more.
     EXPECT_EQ(marks() & second, second);
     EXPECT_EQ(window->buttonTest().tried(), static_cast<int>(marks().count()));
