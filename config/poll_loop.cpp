@@ -1,6 +1,7 @@
 #include "config/poll_loop.h"
 
 #include "config/button_test_report.h"
+#include "config/latin1.h"
 #include "config/report_walk.h"
 
 #include <algorithm>
@@ -10,6 +11,9 @@ namespace kestro {
 PollLoop::PollLoop(DeviceLink& link, ConfigSession& session, PollView& view)
     : link_(link), session_(session), view_(view) {
     session_.boardClosed = [this] { forgetBoard(); };
+    test_.pressMeasured = [this](int button, PressLength length) {
+        view_.pressMeasured(button - 1, length);
+    };
     // Two reads' worth, so that no tick allocates.
     arrivals_.reserve(2 * kReadRequestLength);
 }
@@ -88,7 +92,10 @@ bool PollLoop::isTestedBoard(const std::string& serial, const std::string& path)
 void PollLoop::startTestFor(const std::string& serial, const std::string& path) {
     if (!isTestedBoard(serial, path)) {
         besideTested_.clear();
-        resetButtonTest();
+        if (serial == testedSerial_ && tests_.anyShown())
+            resetButtonTest();
+        else
+            showTestOf(serial);
     }
     testedSerial_ = serial;
     testedPath_ = path;
@@ -96,6 +103,23 @@ void PollLoop::startTestFor(const std::string& serial, const std::string& path) 
     for (std::size_t i = 0; i < listed; ++i)
         if (link_.listedSerials[i] == serial && link_.listedPaths[i] != path)
             besideTested_.insert(link_.listedPaths[i]);
+}
+
+void PollLoop::showTestOf(const std::string& serial) {
+    const bool another = tests_.anyShown();
+    const BoardTests::Shown shown = tests_.showFor(serial);
+    test_.takeMarkChanges();
+    for (int k = 0; k < kTestedButtons; ++k)
+        view_.setLampMarks(k, test_.button(k + 1).tried, test_.bounced(k + 1));
+    testLineLost_ = test_.lost();
+    view_.setButtonTestLine(buttonTestLine(test_));
+    // With one board the lamps can show no other; after a switch, say whose.
+    if (!another)
+        return;
+    session_.status.addNews((shown == BoardTests::Shown::Resumed
+                                 ? KESTRO_TEXT("Status", "The lamps show the test of %1, resumed.")
+                                 : KESTRO_TEXT("Status", "The lamps show a new test of %1."))
+                                .arg(latin1ToUtf8(serial)));
 }
 
 void PollLoop::resetButtonTest() {

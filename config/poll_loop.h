@@ -4,6 +4,7 @@
 // the fuzz target drive the very same code without a window.
 #pragma once
 
+#include "config/board_tests.h"
 #include "config/button_test.h"
 #include "config/config_session.h"
 #include "device_link.h"
@@ -42,6 +43,11 @@ public:
     virtual void setLampMarks(int k, bool tried, bool bounced) = 0;
     // The test's one line: how many buttons were tried, what was lost.
     virtual void setButtonTestLine(const UserText& text) = 0;
+    // The reports measured a press of the button of lamp k: how long it lasted.
+    virtual void pressMeasured(int k, PressLength length) {
+        (void)k;
+        (void)length;
+    }
 };
 
 class PollLoop {
@@ -77,8 +83,12 @@ private:
     // reads went.
     ReadOutcome takeReports();
     // The test belongs to one board: the same board back after a loss (a
-    // replug while wiring) keeps its marks, another board starts afresh.
+    // replug while wiring) keeps its marks, another board shows its own,
+    // kept from when it was open last; one with the same serial number
+    // starts afresh.
     void startTestFor(const std::string& serial, const std::string& path);
+    // The lamps and the test line show the test of serial from now on.
+    void showTestOf(const std::string& serial);
     bool isTestedBoard(const std::string& serial, const std::string& path) const;
     void showButtonBytes(const ButtonBytes& bytes);
     void paintLamps(const ButtonBytes& bytes);
@@ -100,7 +110,8 @@ private:
     // The interval the loop keeps while it does not rest.
     int pace_ = kPollIntervalMs;
 
-    ButtonTest test_;
+    BoardTests tests_;
+    ButtonTest& test_ = tests_.shown();
     std::string testedSerial_;
     std::string testedPath_;
     // Where boards with the tested one's serial number were listed beside

@@ -217,6 +217,24 @@ UserText settingDescription(Setting setting) {
         .arg(first + 1);
 }
 
+UserText settingSummary(Setting setting) {
+    switch (setting.kind) {
+    case SettingKind::EncoderMode:
+        return KESTRO_TEXT("Settings",
+                           "Choose the mode in which one click of the knob makes one step.");
+    case SettingKind::PulseWidth:
+        return KESTRO_TEXT("Settings", "How long the button pulse of one encoder step lasts.");
+    case SettingKind::RotaryPulses:
+        return KESTRO_TEXT("Settings", "On: each position a rotary switch passes gives a button "
+                                       "pulse; off: the button of its position stays held.");
+    case SettingKind::RotaryStart:
+        return KESTRO_TEXT("Settings", "The position the board takes rotary switches to start "
+                                       "from: leave it at Auto unless the button test shows "
+                                       "otherwise.");
+    }
+    return {};
+}
+
 std::optional<int> parseValue(Setting setting, std::string_view text) {
     const std::vector<SettingValue>& values = rowOf(setting.kind).values;
     // Every pulse width is in milliseconds: a number alone can mean nothing else.

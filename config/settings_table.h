@@ -96,6 +96,9 @@ UserText inSentenceOf(Setting setting);
 UserText setToText(Setting setting, UserText value);
 std::string settingCaption(Setting setting);
 UserText settingDescription(Setting setting);
+// One sentence of the description that the setting's name does not say
+// already: what a screen reader reads at every Tab stop.
+UserText settingSummary(Setting setting);
 
 // A word or an item of the setting ("48ms" or "48 ms", or a pulse width
 // without its unit, "48"); nothing for others.

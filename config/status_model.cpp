@@ -124,6 +124,11 @@ void StatusModel::setNews(std::vector<UserText> sentences) {
     changed();
 }
 
+void StatusModel::addNews(UserText sentence) {
+    news_.push_back(std::move(sentence));
+    changed();
+}
+
 std::string StatusModel::actionMessage() const {
     return english(sentences(news_));
 }
@@ -142,14 +147,14 @@ void StatusModel::settingWritten(Setting setting, UserText value, bool accepted)
 UserText StatusModel::stateText() const {
     switch (state_) {
     case StatusState::Looking:
-        return KESTRO_TEXT("Status", "Looking for a Kestro board...");
+        return KESTRO_TEXT("Status", "Looking for a Kestro board\u2026");
     case StatusState::NoBoard:
         return KESTRO_TEXT("Status", "No Kestro board found: plug one in.");
     case StatusState::BoardLost:
-        return KESTRO_TEXT("Status", "Board %1 stopped answering: looking for a board...")
+        return KESTRO_TEXT("Status", "Board %1 stopped answering: looking for a board\u2026")
             .arg(latin1ToUtf8(missing_));
     case StatusState::SwitchFailed:
-        return KESTRO_TEXT("Status", "Board %1 could not be opened: looking for a board...")
+        return KESTRO_TEXT("Status", "Board %1 could not be opened: looking for a board\u2026")
             .arg(latin1ToUtf8(missing_));
     case StatusState::AccessRefused:
         return KESTRO_TEXT("Status",

@@ -55,6 +55,8 @@ public:
     // board opened in place of one that went, the wanted board back. The
     // next news takes its place, and so does another board.
     void setNews(std::vector<UserText> sentences);
+    // One more sentence of news after what is said already.
+    void addNews(UserText sentence);
     // A refused setting stays on the line, whatever is done next, until it
     // is written after all or the controls are read back from a board: its
     // control shows what the board did not take.

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
          QString::fromUtf8(QT_TRANSLATE_NOOP("ProgramStart",
                                              "The Kestro Setup window on two simulated boards, "
                                              "without any hardware. The Qt toolkit's options "
-                                             "(-platform, -style ...) are taken as well.")),
+                                             "(-platform, -style \u2026) are taken as well.")),
          {QCommandLineOption(QStringLiteral("every-lamp"),
                              QString::fromUtf8(QT_TRANSLATE_NOOP(
                                  "ProgramStart", "The open board turns all 128 lamps on and off "

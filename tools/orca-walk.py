@@ -9,9 +9,10 @@ sound server); every utterance is also written to a log with its time, by
 a customization that Orca loads from its preferences folder.
   orca-walk.py APP [STARTED] [WALK]
 STARTED is when the window was started, in seconds since the epoch.
-WALK is "tour" (every control, a change, the lamps, the status bar) or
+WALK is "tour" (every control, a change, the lamps, the status bar),
 "flood" (Tab stops while every lamp changes; start the demo with
---every-lamp)."""
+--every-lamp) or "news" (the encoder lists, quick presses on the lamp under
+the keyboard, the open board leaving)."""
 import os
 import shutil
 import subprocess
@@ -218,6 +219,29 @@ def flood(speech):
           f"slowest {max(heard) if heard else float('nan'):.2f} s", flush=True)
 
 
+def news(speech):
+    at(5)
+    step(speech, "on the serial list", "", 2, focusing=SERIAL_LIST)
+    step(speech, "Tab to encoder 1", "Tab", 2.5)
+    step(speech, "Tab to the lamps", "Tab*21", 2.5)
+    # Into each minute KD-0002 presses B80 for 160 ms at 30.95 s, B86 for
+    # 178 ms at 33.65 s and B87 for 231 ms at 34.10 s.
+    step(speech, "Down*9 Right*7: lamp 80", "Down*9 Right*7", 1)
+    at(30.5)
+    step(speech, "listening on lamp 80: B80 pressed for 160 ms at 30.95 s", "", 1.5)
+    step(speech, "Right*6: lamp 86", "Right*6", 1)
+    at(33.75)
+    step(speech, "Right: lamp 87 while B86 is lit", "Right", 0.3)
+    step(speech, "listening: B87 pressed for 231 ms at 34.10 s", "", 1.5)
+    heard = step(speech, "Down on the serial list: open the board of version 1.1", "Down", 2.5,
+                 focusing=SERIAL_LIST)
+    if not any("1.1" in text for _, text in heard):
+        step(speech, "Up: open the board of version 1.1", "Up", 2.5)
+    at(54.5)
+    step(speech, "listening: the open board of version 1.1 leaves at 55 s", "", 5)
+    step(speech, "Where Am I", "KP_Enter", 2.5)
+
+
 def main():
     home = tempfile.mkdtemp(prefix="orca-walk-")
     prefs, env = prepare(home)
@@ -230,7 +254,7 @@ def main():
     xdotool("search", "--sync", "--onlyvisible", "--name", "Kestro - Ver", "windowfocus", "--sync")
     time.sleep(1)
     step(speech, "Orca up, window focused", "", 1)
-    {"tour": tour, "flood": flood}[WALK](speech)
+    {"tour": tour, "flood": flood, "news": news}[WALK](speech)
     orca.terminate()
     orca.wait(timeout=10)
     print(f"speech log and Orca's files: {home}")

@@ -20,8 +20,10 @@ namespace kestro {
 
 namespace {
 
-// The control's own description, kept to put a reason beside.
+// The control's own description and the sentence of it a reader says, kept
+// to put a reason beside.
 const char* const kOwnDescription = "kestroDescription";
+const char* const kOwnSummary = "kestroSummary";
 
 struct NamedControl {
     QString control;
@@ -29,6 +31,7 @@ struct NamedControl {
     QString caption; // the label that shows the name on screen, if any
     std::optional<Setting> setting = std::nullopt; // whose description is the tooltip
     QString description = {};                      // the tooltip of a control that is no setting
+    QString summary = {}; // what a reader says of it, where less than the tooltip
 };
 
 // Texts marked with QT_TRANSLATE_NOOP in the window's context, where its
@@ -51,7 +54,8 @@ std::vector<NamedControl> namedControls() {
         {"RotStart", caption(SettingKind::RotaryStart), "Label22",
          Setting{SettingKind::RotaryStart}},
         {"Selftest", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Self diagnostic")), "",
-         std::nullopt, shown(selfTestDescription())},
+         std::nullopt, shown(selfTestDescription()),
+         translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Asks the board to check itself."))},
         // Named by their captions.
         {"SaveSettings", "", "", std::nullopt,
          translated(QT_TRANSLATE_NOOP(
@@ -192,7 +196,11 @@ void nameControls(QWidget* client) {
             c.setting ? shown(settingDescription(*c.setting)) : c.description;
         if (description.isEmpty())
             continue;
+        // A reader says the description at every Tab stop: the rest of it
+        // is the tooltip's, and F1's.
+        const QString summary = c.setting ? shown(settingSummary(*c.setting)) : c.summary;
         widget->setProperty(kOwnDescription, description);
+        widget->setProperty(kOwnSummary, summary.isEmpty() ? description : summary);
         showUnavailableReason(widget, QString());
         if (caption)
             caption->setToolTip(widget->toolTip());
@@ -210,18 +218,22 @@ void nameControls(QWidget* client) {
 }
 
 void showUnavailableReason(QWidget* control, const QString& reason) {
-    QString text = control->property(kOwnDescription).toString();
-    if (!reason.isEmpty()) {
-        const QString why =
-            translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Not available: %1.")).arg(reason);
-        // Two sentences, as the user's language puts them side by side.
-        text = text.isEmpty() ? why : QCoreApplication::translate("List", "%1 %2").arg(text, why);
-    }
+    const QString why =
+        reason.isEmpty()
+            ? QString()
+            : translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Not available: %1.")).arg(reason);
+    // Two sentences, as the user's language puts them side by side.
+    const auto withReason = [&why](const QString& text) {
+        return why.isEmpty() || text.isEmpty()
+                   ? text + why
+                   : QCoreApplication::translate("List", "%1 %2").arg(text, why);
+    };
+    const QString text = withReason(control->property(kOwnDescription).toString());
     // As rich text, a long tooltip wraps instead of running across the
     // screen; a short one keeps to one line.
     constexpr qsizetype kOneLine = 60;
     control->setToolTip(text.size() <= kOneLine ? text : "<p>" + text.toHtmlEscaped() + "</p>");
-    control->setAccessibleDescription(text);
+    control->setAccessibleDescription(withReason(control->property(kOwnSummary).toString()));
 }
 
 void orderTabsByPlace(QWidget* client, int columnSplit, int columnsBottom) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace kestro {
 
@@ -17,6 +18,10 @@ const char* const kStatusLineName = "StatusLine";
 // brought it did to the window first: a reader that is behind drops what
 // appears meanwhile.
 constexpr int kNewsDelayMs = 200;
+// How long a move of the keyboard may wait for the news that explains it.
+constexpr int kFocusHoldMs = 1000;
+// While set, the reader is not told where the keyboard is (holdFocusUntilNews).
+bool focusHeld = false;
 
 // The news, as a notification inside the status bar. It is never on screen
 // itself (the status line shows the text), so the status-bar command reads
@@ -113,6 +118,8 @@ bool worthTelling(const QAccessibleEvent* event) {
     const auto* widget = static_cast<const QWidget*>(object);
     if (event->type() == QAccessible::ValueChanged && qobject_cast<const QComboBox*>(widget))
         return false;
+    if (focusHeld && event->type() == QAccessible::Focus)
+        return false;
     return event->type() != QAccessible::StateChanged || widget->isVisible();
 }
 
@@ -153,9 +160,41 @@ void Announcer::announce(const QString& news) {
     pending_ << news;
 }
 
+void Announcer::holdFocus() {
+    focusHeld = true;
+}
+
+void Announcer::endHold() {
+    // A move held back earlier still waits for its news.
+    if (!tellFocus_)
+        focusHeld = false;
+}
+
+void Announcer::holdFocusUntilNews(std::function<void()> tellFocus) {
+    tellFocus_ = std::move(tellFocus);
+    focusHeld = true;
+    QTimer::singleShot(kFocusHoldMs, this, &Announcer::releaseFocus);
+}
+
+void Announcer::releaseFocus() {
+    if (!tellFocus_)
+        return;
+    focusHeld = false;
+    std::exchange(tellFocus_, nullptr)();
+}
+
 void Announcer::speak() {
-    spoken_ = pending_.join(QLatin1Char(' '));
+    releaseFocus();
+    show(pending_.join(QLatin1Char(' ')));
     pending_.clear();
+}
+
+void Announcer::sayAtOnce(const QString& news) {
+    show(news);
+}
+
+void Announcer::show(const QString& news) {
+    spoken_ = news;
     if (!QAccessible::isActive())
         return;
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(statusLine_);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -27,15 +28,29 @@ public:
     ~Announcer() override;
 
     void announce(const QString& news);
+    // News that must not wait, of what the keyboard is on: said at once.
+    void sayAtOnce(const QString& news);
+    // While the program works on a change of boards, the reader is not told
+    // where the keyboard goes; endHold() tells nothing if it stayed.
+    void holdFocus();
+    void endHold();
+    // The program moved the keyboard, for a board came or went: the reader
+    // hears the news of it first. Until the news is said, or a second has
+    // passed, the move is held back; then `tellFocus` tells it, and the news
+    // follows at once, over the panels the reader would walk through.
+    void holdFocusUntilNews(std::function<void()> tellFocus);
     // What was spoken last; what the notification holds.
     const QString& spoken() const { return spoken_; }
 
 private:
     void speak();
+    void show(const QString& news);
+    void releaseFocus();
 
     QWidget* statusLine_;
     QStringList pending_;
     QString spoken_;
+    std::function<void()> tellFocus_;
 };
 
 // The announcer made for the status line, if any.

@@ -1,6 +1,7 @@
 #include "app/lamps/lamp_grid.h"
 
 #include "app/lamps/lamp_grid_accessible.h"
+#include "app/lamps/lamp_news.h"
 #include "app/lamps/lamp_palette.h"
 #include "app/style/font_fit.h"
 
@@ -22,8 +23,6 @@ namespace {
 // The widest caption's ink spans at most this share of its lamp.
 constexpr double kCaptionInk = 0.75;
 constexpr int kFirstThreeDigitLamp = 99; // "100"
-// A lamp under the keyboard that flickers is told at most this often.
-constexpr int kReaderPaceMs = 250;
 
 // Where an arrow key or Home/End takes the keyboard from lamp k (possibly
 // past the grid's edge); nothing for a key the grid leaves to the window.
@@ -47,7 +46,7 @@ std::optional<int> lampAfterKey(int k, int key) {
 }
 } // namespace
 
-LampGrid::LampGrid(QWidget* frame) : QWidget(frame) {
+LampGrid::LampGrid(QWidget* frame) : QWidget(frame), news_(new LampNews(*this)) {
     setObjectName(QStringLiteral("LampGrid"));
     // The frame's border and caption show through between the lamps.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -55,9 +54,6 @@ LampGrid::LampGrid(QWidget* frame) : QWidget(frame) {
     setFocusPolicy(Qt::TabFocus);
     installLampGridAccessibility();
     frame->installEventFilter(this);
-    readerPace_.setSingleShot(true);
-    readerPace_.setInterval(kReaderPaceMs);
-    connect(&readerPace_, &QTimer::timeout, this, &LampGrid::tellReader);
 }
 
 void LampGrid::setScale(TwipScale scale) {
@@ -126,19 +122,7 @@ void LampGrid::setPressed(int k, bool pressed) {
         return;
     state = pressed;
     update(scale_.rect(lampRectTwips(k)).united(scale_.rect(captionRectTwips(k))));
-    // Only the lamp under the keyboard tells a reader it changed, and at a
-    // pace a listener can follow: a board can change all 128 on every tick,
-    // and a reader told of each falls seconds behind the keyboard. The
-    // others answer when asked.
-    if (k == current_ && !readerPace_.isActive() && assistiveTechnologyListens() && hasFocus())
-        readerPace_.start();
-}
-
-void LampGrid::tellReader() {
-    if (!hasFocus() || pressed(current_) == readerHeard_)
-        return;
-    readerHeard_ = pressed(current_);
-    announceLampState(this, current_);
+    news_->lampChanged(k, pressed);
 }
 
 void LampGrid::setMarks(int k, bool tried, bool bounced) {
@@ -163,7 +147,7 @@ void LampGrid::setCurrentLamp(int k) {
     current_ = next;
     update(lampRect(current_).adjusted(-3, -3, 3, 3));
     revealCurrentLamp();
-    readerHeard_ = pressed(current_);
+    news_->restart();
     if (hasFocus() && QAccessible::isActive())
         announceLampFocus(this, current_);
 }
@@ -313,7 +297,7 @@ void LampGrid::focusInEvent(QFocusEvent* event) {
         Qt::QueuedConnection);
     // The grid's own focus event, which Qt raises after this one returns,
     // names the grid; the lamp's follows it, so a reader lands on the lamp.
-    readerHeard_ = pressed(current_);
+    news_->restart();
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -325,6 +309,7 @@ void LampGrid::focusInEvent(QFocusEvent* event) {
 
 void LampGrid::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    news_->restart();
     update(lampRect(current_).adjusted(-3, -3, 3, 3));
 }
 

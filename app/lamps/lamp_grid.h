@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -18,6 +17,8 @@
 class QPainter;
 
 namespace kestro {
+
+class LampNews;
 
 // What a lamp shows: its button held or not, and the button test's marks.
 struct LampLook {
@@ -72,6 +73,9 @@ public:
                           const LampLook& look, const QString& caption = {},
                           const QRect& captionRect = {});
 
+    // What a screen reader hears of the lamp under the keyboard.
+    LampNews& news() { return *news_; }
+
     // The text of the tooltip of lamp k, asked when the pointer rests on it.
     std::function<QString(int k)> lampToolTip;
 
@@ -96,9 +100,6 @@ protected:
 private:
     void fitCaptionFont();
     void revealCurrentLamp();
-    // Tells a listening screen reader the state of the lamp under the
-    // keyboard, when it differs from what the reader last heard.
-    void tellReader();
     const LampPlace& place(int k) const { return places_[static_cast<std::size_t>(k)]; }
 
     TwipScale scale_;
@@ -111,8 +112,7 @@ private:
     std::array<bool, kLamps> hiddenFromGames_{};
     int current_ = 0;
     int lampsPainted_ = 0;
-    QTimer readerPace_;
-    bool readerHeard_ = false; // the state the reader last heard for current_
+    LampNews* news_;
 };
 
 } // namespace kestro

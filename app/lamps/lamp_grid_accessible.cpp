@@ -9,8 +9,9 @@ namespace kestro {
 
 namespace {
 
-// One lamp: a check box that the board, not the user, ticks while its button
-// is held. A reader says a check box's state; it would not a button's.
+// One lamp: a button that the board, not the user, holds pressed. A check
+// box's "checked" would be taken for the button test's "tried": what a
+// reader says of a press is the grid's news, and the lamp's description.
 class LampAccessible final : public QAccessibleInterface {
 public:
     LampAccessible(LampGrid* grid, int k) : grid_(grid), k_(k) {}
@@ -40,14 +41,13 @@ public:
         const QRect local = grid_->lampRect(k_);
         return {grid_->mapToGlobal(local.topLeft()), local.size()};
     }
-    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!grid_)
             return s;
-        s.checkable = true;
         s.readOnly = true;
-        s.checked = grid_->pressed(k_);
+        s.pressed = grid_->pressed(k_);
         s.focusable = true;
         s.focused = grid_->hasFocus() && grid_->currentLamp() == k_;
         s.invisible = !grid_->isVisible();
@@ -141,18 +141,19 @@ QString lampDescription(const LampGrid& grid, int k) {
     const QString mark = grid.bounced(k) ? QCoreApplication::translate("LampGrid", "tried, bounced")
                          : grid.tried(k) ? QCoreApplication::translate("LampGrid", "tried")
                                          : QCoreApplication::translate("LampGrid", "not tried");
-    const QString where = QCoreApplication::translate("LampGrid", "row %1, column %2, %3")
-                              .arg(k / kLampColumns + 1)
-                              .arg(k % kLampColumns + 1)
-                              .arg(mark);
-    return grid.hiddenFromGames(k)
-               ? QCoreApplication::translate("LampGrid", "%1, no game sees it").arg(where)
-               : where;
+    QString where = QCoreApplication::translate("LampGrid", "row %1, column %2, %3")
+                        .arg(k / kLampColumns + 1)
+                        .arg(k % kLampColumns + 1)
+                        .arg(mark);
+    if (grid.hiddenFromGames(k))
+        where = QCoreApplication::translate("LampGrid", "%1, no game sees it").arg(where);
+    return grid.pressed(k) ? QCoreApplication::translate("LampGrid", "pressed, %1").arg(where)
+                           : where;
 }
 
 void announceLampState(LampGrid* grid, int k) {
     QAccessible::State changed;
-    changed.checked = true;
+    changed.pressed = true;
     QAccessibleStateChangeEvent event(grid, changed);
     event.setChild(k);
     QAccessible::updateAccessibility(&event);

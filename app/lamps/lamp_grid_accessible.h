@@ -1,5 +1,5 @@
 // The lamp grid as a screen reader sees it: one child for each lamp, named
-// after its button and checked while the button is held.
+// after its button and pressed while the button is held.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -39,8 +39,8 @@ bool assistiveTechnologyListens();
 // Everything else said of a lamp belongs here too.
 QString lampDescription(const LampGrid& grid, int k);
 
-// Tell listening assistive technology that lamp k lit or went out, or that
-// the keyboard moved to it.
+// Tell listening assistive technology that lamp k lit or went out (its
+// pressed state), or that the keyboard moved to it.
 void announceLampState(LampGrid* grid, int k);
 void announceLampFocus(LampGrid* grid, int k);
 

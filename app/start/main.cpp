@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
          QString::fromUtf8(QT_TRANSLATE_NOOP("ProgramStart",
                                              "Configures and tests Kestro USB button-box "
                                              "boards. The Qt toolkit's options (-platform, "
-                                             "-style ...) are taken as well."))});
+                                             "-style \u2026) are taken as well."))});
     // Wayland has no window class: this id is how the desktop ties the window
     // to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.kestro.KestroSetup"));

@@ -1,10 +1,8 @@
 #include "app/start/program_start.h"
 
 #include "app/language/program_language.h"
+#include "app/language/shown_text.h"
 #include "kestro_version.h"
-#include "program_language.h"
-#include "shown_text.h"
-
 
 #include <QCommandLineParser>
 #include <algorithm>

@@ -12,8 +12,16 @@
 #include "app/window/open_board_badge.h"
 #include "app/window/status_line.h"
 
+#include "app/accessibility/window_accessible.h"
+#include "app/files/settings_file_actions.h"
+#include "app/lamps/lamp_grid.h"
+#include "app/lamps/lamp_grid_accessible.h"
+#include "app/language/shown_text.h"
+#include "app/window/open_board_badge.h"
+#include "app/window/status_line.h"
 #include "kestro_version.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -192,9 +200,22 @@ void frmMain::changeEvent(QEvent* event) {
 template <class Work> void frmMain::keepingFocus(Work work) {
     // The window's focus widget, which an inactive window keeps too.
     QWidget* before = focusWidget();
+    announcer_->holdFocus();
     work();
-    if (before == nullptr || focusWidget() == before)
+    if (before == nullptr || focusWidget() == before) {
+        announcer_->endHold();
         return;
+    }
+    // A reader would walk through the panels the keyboard went to before
+    // the news of the board that moved it.
+    announcer_->holdFocusUntilNews([this] {
+        if (QWidget* now = focusWidget(); now == lampGrid_) {
+            announceLampFocus(lampGrid_, lampGrid_->currentLamp());
+        } else if (now) {
+            QAccessibleEvent focused(now, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
+    });
     // Qt hands the focus of a disabled control to the next one, which may
     // write a setting at the next arrow key, to the board that is open now.
     // The serial list writes nothing; it gets back what was its own.

@@ -126,6 +126,7 @@ public:
     void setPollInterval(int milliseconds) override;
     void setLampMarks(int k, bool tried, bool bounced) override;
     void setButtonTestLine(const UserText& text) override;
+    void pressMeasured(int k, PressLength length) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

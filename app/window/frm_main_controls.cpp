@@ -17,6 +17,21 @@
 #include "app/window/outlined_check_box.h"
 #include "app/window/status_line.h"
 
+#include "app/accessibility/window_accessible.h"
+#include "app/button_test/games_line.h"
+#include "app/files/settings_file_actions.h"
+#include "app/lamps/lamp_figures.h"
+#include "app/lamps/lamp_grid.h"
+#include "app/lamps/lamp_legend.h"
+#include "app/lamps/lamp_news.h"
+#include "app/language/shown_text.h"
+#include "app/style/control_font.h"
+#include "app/style/fitted_label.h"
+#include "app/style/window_style.h"
+#include "app/window/frm_main.h"
+#include "app/window/open_board_badge.h"
+#include "app/window/outlined_check_box.h"
+#include "app/window/status_line.h"
 #include "config/button_test_report.h"
 #include "config/protocol.h"
 #include "config/setting_items.h"
@@ -277,6 +292,7 @@ void frmMain::buildStatusLine() {
     // Its margins and height follow the zoom (applyZoom).
     layout()->addWidget(statusLine_);
     announcer_ = new Announcer(statusLine_);
+    lampGrid_->news().say = [this](const QString& news) { announcer_->sayAtOnce(news); };
 }
 
 void frmMain::buildControls() {

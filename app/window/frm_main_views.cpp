@@ -5,6 +5,7 @@
 #include "app/button_test/games_line.h"
 #include "app/button_test/test_report_dialog.h"
 #include "app/lamps/lamp_grid.h"
+#include "app/lamps/lamp_news.h"
 #include "app/language/shown_text.h"
 #include "app/style/fitted_label.h"
 #include "app/window/board_help_panel.h"
@@ -179,6 +180,10 @@ void frmMain::setLampMarks(int k, bool tried, bool bounced) {
 
 void frmMain::setButtonTestLine(const UserText& text) {
     buttonTestLine_->setText(shown(text));
+}
+
+void frmMain::pressMeasured(int k, PressLength length) {
+    lampGrid_->news().pressMeasured(k, std::chrono::round<std::chrono::milliseconds>(length));
 }
 
 TestReportDialog& frmMain::showTestReport() {

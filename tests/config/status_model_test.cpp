@@ -86,7 +86,7 @@ const StatusCase kCases[] = {
          poll.PollDevice();
          poll.PollDevice();
      },
-     StatusState::BoardLost, "Board K0001 stopped answering: looking for a board..."},
+     StatusState::BoardLost, "Board K0001 stopped answering: looking for a board\u2026"},
     {"LostBoardBackOpen", [](sim::SimPlatform& p) { p.plug(sim::saneBoard()); },
      [](FakeView&, PollLoop& poll, sim::SimPlatform& p, FakeSerialList&) {
          p.board(1).fail.read = true;
@@ -101,6 +101,15 @@ const StatusCase kCases[] = {
      StatusState::BoardOpen,
      "Open: Kestro 128, serial K0001, version 1.3. 1 board attached. K0002 was unplugged; K0001 "
      "is open now."},
+    {"TestOfTheOtherBoardShown", plugTwo,
+     [](FakeView&, PollLoop& poll, sim::SimPlatform& p, FakeSerialList&) {
+         p.unplug(2);
+         poll.PollDevice();
+         poll.PollDevice();
+     },
+     StatusState::BoardOpen,
+     "Open: Kestro 128, serial K0001, version 1.3. 1 board attached. K0002 was unplugged; K0001 "
+     "is open now. The lamps show a new test of K0001."},
     {"SwitchNewsGivesWayToAWrite", plugTwo,
      [](FakeView& view, PollLoop& poll, sim::SimPlatform& p, FakeSerialList& serNo) {
          p.unplug(2);
@@ -124,7 +133,7 @@ const StatusCase kCases[] = {
          p.unplug(1);
          serNo.pick(0);
      },
-     StatusState::SwitchFailed, "Board K0001 could not be opened: looking for a board..."},
+     StatusState::SwitchFailed, "Board K0001 could not be opened: looking for a board\u2026"},
     {"RefusalOutlivesALaterWrite", [](sim::SimPlatform& p) { p.plug(sim::saneBoard()); },
      [](FakeView& view, PollLoop&, sim::SimPlatform& p, FakeSerialList&) {
          p.board(1).fail.setFeature = true;

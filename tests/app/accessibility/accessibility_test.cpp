@@ -1,8 +1,10 @@
 // The window as assistive technology, the keyboard and a dark or small screen
 // meet it, read through Qt's accessibility interface.
 #include "app/files/settings_file_actions.h"
+#include "app/lamps/lamp_news.h"
 #include "app/lamps/lamp_palette.h"
 #include "app/language/shown_text.h"
+
 #include "config/settings_table.h"
 #include "kestro_version.h"
 #include "window_fixture.h"
@@ -49,6 +51,8 @@ TEST_F(Accessible, EveryFocusableControlHasAUniqueNameThatIsNotItsValue) {
             continue;
         const QString name = face(w)->text(QAccessible::Name);
         EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+        EXPECT_FALSE(face(w)->text(QAccessible::Description).contains(QLatin1String(". ")))
+            << w->objectName().toStdString();
         EXPECT_NE(name, face(w)->text(QAccessible::Value)) << w->objectName().toStdString();
         EXPECT_FALSE(names.contains(name)) << name.toStdString();
         names << name;
@@ -56,11 +60,11 @@ TEST_F(Accessible, EveryFocusableControlHasAUniqueNameThatIsNotItsValue) {
     EXPECT_EQ(face(combo("Enc1"))->text(QAccessible::Name), "Encoder 1 mode, buttons B1 B2");
     // A reader would say the caption ("B1 B2") in place of the name.
     EXPECT_TRUE(face(combo("Enc1"))->relations(QAccessible::Label).isEmpty());
-    // The description is the settings table's.
+    // A reader hears one sentence at every Tab stop; the tooltip has the rest.
     EXPECT_EQ(face(combo("Enc5"))->text(QAccessible::Description),
-              kestro::shown(settingDescription({SettingKind::EncoderMode, 5})));
-    EXPECT_EQ(combo("Delay")->toolTip(),
-              "<p>" + face(combo("Delay"))->text(QAccessible::Description) + "</p>");
+              kestro::shown(settingSummary({SettingKind::EncoderMode, 5})));
+    EXPECT_EQ(combo("Enc5")->toolTip(),
+              "<p>" + kestro::shown(settingDescription({SettingKind::EncoderMode, 5})) + "</p>");
     EXPECT_EQ(face(control<QWidget>("Frame1"))->text(QAccessible::Name), "Device details");
     EXPECT_EQ(face(control<QWidget>("lblVersion"))->text(QAccessible::Name), "1.3");
 }
@@ -73,8 +77,8 @@ TEST_F(Accessible, GridHasALampChildPerButtonWhosePressedStateFollowsTheBoard) {
     for (int k = 0; k < kLamps; ++k) {
         QAccessibleInterface* lamp = grid->child(k);
         EXPECT_EQ(lamp->text(QAccessible::Name), QStringLiteral("Button %1").arg(k + 1));
-        EXPECT_EQ(lamp->role(), QAccessible::CheckBox);
-        EXPECT_EQ(lamp->state().checked, k == 0 || k == 16) << k;
+        EXPECT_EQ(lamp->role(), QAccessible::Button);
+        EXPECT_EQ(lamp->state().pressed, k == 0 || k == 16) << k;
         EXPECT_TRUE(lamp->text(QAccessible::Description)
                         .endsWith(k == 0 || k == 16 ? ", tried" : ", not tried"))
             << k;
@@ -82,6 +86,28 @@ TEST_F(Accessible, GridHasALampChildPerButtonWhosePressedStateFollowsTheBoard) {
         EXPECT_EQ(lamp->parent(), grid);
     }
     EXPECT_EQ(grid->child(18)->text(QAccessible::Description), "row 3, column 3, not tried");
+    EXPECT_EQ(grid->child(16)->text(QAccessible::Description), "pressed, row 3, column 1, tried");
+}
+
+// What a reader hears of the lamp under the keyboard, from what its button
+// did within a quarter second.
+TEST(LampNewsText, SaysEveryPressAndReleaseWithWhatCameBetweenSummed) {
+    using std::chrono::milliseconds;
+    const struct {
+        LampEdges edges;
+        const char* said;
+    } cases[] = {
+        {{0, 0, false, false, {}}, ""},
+        {{1, 0, false, true, {}}, "pressed"},
+        {{0, 1, true, false, milliseconds(900)}, "released"},
+        {{1, 1, false, false, milliseconds(80)}, "pressed and released, 80 ms"},
+        {{1, 1, false, false, {}}, "pressed and released"},
+        {{3, 3, false, false, milliseconds(40)}, "pressed and released 3 times"},
+        {{1, 1, true, true, {}}, "released and pressed again"},
+        {{2, 1, false, true, {}}, "pressed 2 times, held"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lampNewsText(c.edges), QString::fromLatin1(c.said)) << c.said;
 }
 
 // What Orca reads: the window as a frame, the status line as a status bar
@@ -112,8 +138,7 @@ TEST_F(Accessible, WindowStatusBarNewsValuesAndReasonsAreThereToRead) {
     // What it does, then why not.
     EXPECT_TRUE(face(control<QWidget>("Selftest"))
                     ->text(QAccessible::Description)
-                    .endsWith("failed (Failed on B17). Not available: needs a board of version 1.3 "
-                              "or later."));
+                    .endsWith("itself. Not available: needs a board of version 1.3 or later."));
     EXPECT_TRUE(control<QWidget>("Selftest")->toolTip().contains("Not available: needs"));
 }
 

@@ -1,9 +1,8 @@
 // The window's language from the user's settings, as gettext and Windows
 // state them, and the translations it then loads.
-#include "app/program_language.h"
-#include "app/shown_text.h"
+#include "app/language/program_language.h"
+#include "app/language/shown_text.h"
 #include "config/setting_items.h"
-
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,10 +1,16 @@
 // Boards that come and go while the window runs, as a monitor tells of them
 // or fails to; and what of the window a user can reach at its opening size.
+#include "config/button_test_report.h"
 #include "sim/demo_boards.h"
 #include "sim/sim_hotplug_monitor.h"
+#include "user_input.h"
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <bitset>
 #include <fcntl.h>
 #include <set>
 #include <unistd.h>
@@ -48,6 +54,57 @@ TEST_F(Hotplug, TheDemoOpensItsNewestBoardAndStaysOnItWhileTheOtherComesAndGoes)
         EXPECT_EQ(shown("SerNo"), "KD-0002") << seconds;
         EXPECT_EQ(listed().size(), seconds == 56 ? 1 : 2) << seconds;
     }
+}
+
+// The demo's KD-0002 tried for half a minute, KD-0001 opened and tried,
+// then each opened again: each board's marks come back with it, the status
+// line says whose they are, and Reset Test clears only the open board's.
+TEST_F(Hotplug, EachBoardKeepsItsTestAcrossSwitchesAndResetClearsOnlyTheOpenOnes) {
+    sim::DemoBoards demo(sim);
+    loadWatching();
+    int ms = 0;
+    const auto play = [&](int seconds) {
+        for (const int end = ms + seconds * 1000; ms < end; ms += 50) {
+            demo.advanceTo(std::chrono::milliseconds(ms));
+            window->Timer_Timer();
+        }
+    };
+    const auto marks = [&] {
+        std::bitset<kLamps> tried;
+        for (int k = 0; k < kLamps; ++k)
+            tried[static_cast<std::size_t>(k)] = lamps().tried(k);
+        return tried;
+    };
+    const auto open = [&](const char* serial) {
+        pick(combo("SerNo"), QString::fromLatin1(serial));
+        window->Timer_Timer();
+    };
+    play(30);
+    const std::bitset<kLamps> second = marks();
+    ASSERT_GT(second.count(), 10u);
+
+    open("KD-0001");
+    EXPECT_TRUE(window->statusText().endsWith("The lamps show a new test of KD-0001."));
+    // No more than the few reports KD-0001 queued while it was closed.
+    EXPECT_LT(marks().count(), 8u);
+    play(10);
+    const std::bitset<kLamps> first = marks();
+    ASSERT_GT(first.count(), 0u);
+
+    open("KD-0002");
+    EXPECT_TRUE(window->statusText().endsWith("The lamps show the test of KD-0002, resumed."));
+    QDir().mkpath(QStringLiteral(KESTRO_SCREENSHOT_DIR));
+    window->grab().save(QStringLiteral(KESTRO_SCREENSHOT_DIR "/board-test-resumed.png"));
+    // The first tick may bring a press or two more.
+    EXPECT_EQ(marks() & second, second);
+    EXPECT_EQ(window->buttonTest().tried(), static_cast<int>(marks().count()));
+    QTest::mouseClick(control<QPushButton>("ResetTest"), Qt::LeftButton);
+    EXPECT_EQ(marks().count(), 0u);
+
+    open("KD-0001");
+    EXPECT_EQ(marks() & first, first);
+    EXPECT_EQ(control<QLabel>("ButtonTestLine")->text(),
+              QString::fromStdString(english(buttonTestLine(window->buttonTest()))));
 }
 
 TEST_F(Hotplug, BoardsComeAndGoInTheListWithinOneTickWhileTheOpenOneIsLeftAlone) {
