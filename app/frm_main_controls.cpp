@@ -268,6 +268,7 @@ void frmMain::buildControls() {
     buildWindowControls();
     buildButtonTestControls();
     buildButtonsFrame();
+    openTracesFromLamps();
     buildStatusLine();
     applyGeometry();
     nameControls(client_);
