@@ -1079,6 +1079,14 @@ Siehe „%1 --help“.
             <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
             <translation>Encoder %1 steuert B%2: seine Pulse sind Schritte und werden nicht als Preller gewertet.</translation>
         </message>
+        <message>
+            <source>encoder %1</source>
+            <translation>Encoder %1</translation>
+        </message>
+        <message>
+            <source>Trace: %1</source>
+            <translation>Verlauf: %1</translation>
+        </message>
     </context>
     <context>
         <name>kestro::frmMain</name>
@@ -1206,6 +1214,176 @@ Siehe „%1 --help“.
         <message>
             <source>Asks the board to check itself.</source>
             <translation>Lässt die Platine sich selbst prüfen.</translation>
+        </message>
+        <message>
+            <source>Show the Trace of Encoder %1 (B%2)…</source>
+            <translation>Verlauf von Encoder %1 (B%2) zeigen…</translation>
+        </message>
+        <message>
+            <source>Show the Trace of B%1…</source>
+            <translation>Verlauf von B%1 zeigen…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trace</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>for a time unknown</source>
+            <translation>unbekannt lange</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>gedrückt</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>losgelassen</translation>
+        </message>
+        <message>
+            <source>pressed %1</source>
+            <translation>%1 gedrückt</translation>
+        </message>
+        <message>
+            <source>released %1</source>
+            <translation>%1 losgelassen</translation>
+        </message>
+        <message>
+            <source>B%1 %2</source>
+            <translation>B%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (against the turn)</source>
+            <translation>%1 (gegen die Drehrichtung)</translation>
+        </message>
+        <message>
+            <source>%1 (shorter than a game's frame)</source>
+            <translation>%1 (kürzer als ein Frame im Spiel)</translation>
+        </message>
+        <message>
+            <source>%1 (bounce)</source>
+            <translation>%1 (Preller)</translation>
+        </message>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encoder %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1: nothing in this time</source>
+            <translation>%1: in dieser Zeit nichts</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1, and %n more</source>
+            <comment>%1, and %n more</comment>
+            <translation>
+                <numerusform>%1 und %n weitere</numerusform>
+                <numerusform>%1 und %n weitere</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogram</name>
+        <message>
+            <source>Length of each press (ms, each bar half an octave)</source>
+            <translation>Dauer jedes Tastendrucks (ms, jeder Balken eine halbe Oktave)</translation>
+        </message>
+        <message>
+            <source>a press shorter than %1 ms is a bounce</source>
+            <translation>ein Tastendruck kürzer als %1 ms ist ein Preller</translation>
+        </message>
+        <message>
+            <source>a press within %1 ms of a release is a bounce</source>
+            <translation>ein Tastendruck weniger als %1 ms nach dem Loslassen ist ein Preller</translation>
+        </message>
+        <message>
+            <source>one frame at 60 Hz: %1 ms</source>
+            <translation>ein Frame bei 60 Hz: %1 ms</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogramPanel</name>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encoder %1</translation>
+        </message>
+        <message>
+            <source>Press lengths of</source>
+            <translation>Dauer der Tastendrücke von</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
+            <translation>
+                <numerusform>%1: %n Tastendruck gemessen; %2 kürzer als %3 ms, %4 kürzer als ein Frame bei 60 Hz.</numerusform>
+                <numerusform>%1: %n Tastendrücke gemessen; %2 kürzer als %3 ms, %4 kürzer als ein Frame bei 60 Hz.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Press lengths</source>
+            <translation>Dauer der Tastendrücke</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceDialog</name>
+        <message>
+            <source>The wheel or + and − zoom; Shift with the wheel, the arrow keys or dragging move along; Home shows all that is kept, End the latest.</source>
+            <translation>Mausrad oder + und − zoomen; Umschalt mit dem Mausrad, die Pfeiltasten oder Ziehen verschieben; Pos1 zeigt alles Gespeicherte, Ende das Neueste.</translation>
+        </message>
+        <message>
+            <source>encoder %1 (B%2 and B%3)</source>
+            <translation>Encoder %1 (B%2 und B%3)</translation>
+        </message>
+        <message>
+            <source>Trace of %1</source>
+            <translation>Verlauf von %1</translation>
+        </message>
+        <message>
+            <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
+            <translation>Jeder Puls von B%1 ist ein Schritt in die eine Richtung, jeder von B%2 einer in die andere; ein Schritt gegen die Drehrichtung ist eingekreist. Eine Klammer zeigt neben einem kürzeren Puls einen Frame eines Spiels mit 60 Bildern pro Sekunde.</translation>
+        </message>
+        <message>
+            <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
+            <translation>Oben solange gedrückt, unten solange losgelassen, jeder Wechsel zur Zeit seines Reports. Schattiert: ein Preller, ein Tastendruck weniger als %1 ms nach dem Loslassen davor oder einer kürzer als %2 ms.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceView</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>gedrückt</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>losgelassen</translation>
+        </message>
+        <message>
+            <source>released %1, under %2: a bounce</source>
+            <translation>%1 losgelassen, unter %2: ein Preller</translation>
+        </message>
+        <message>
+            <source>pressed %1, under %2: a bounce</source>
+            <translation>%1 gedrückt, unter %2: ein Preller</translation>
+        </message>
+        <message>
+            <source>pulse %1; one frame at 60 Hz: %2</source>
+            <translation>Puls %1; ein Frame bei 60 Hz: %2</translation>
+        </message>
+        <message>
+            <source>against the turn</source>
+            <translation>gegen die Drehrichtung</translation>
         </message>
     </context>
 </TS>

@@ -1079,6 +1079,14 @@ Prueba «%1 --help».
             <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
             <translation>El encoder %1 controla B%2: sus pulsos son pasos y no cuentan como rebotes.</translation>
         </message>
+        <message>
+            <source>encoder %1</source>
+            <translation>encoder %1</translation>
+        </message>
+        <message>
+            <source>Trace: %1</source>
+            <translation>Traza: %1</translation>
+        </message>
     </context>
     <context>
         <name>kestro::frmMain</name>
@@ -1206,6 +1214,176 @@ Prueba «%1 --help».
         <message>
             <source>Asks the board to check itself.</source>
             <translation>Pide a la placa que se compruebe a sí misma.</translation>
+        </message>
+        <message>
+            <source>Show the Trace of Encoder %1 (B%2)…</source>
+            <translation>Mostrar la traza del encoder %1 (B%2)…</translation>
+        </message>
+        <message>
+            <source>Show the Trace of B%1…</source>
+            <translation>Mostrar la traza de B%1…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trace</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>for a time unknown</source>
+            <translation>durante un tiempo desconocido</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>pulsado</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>soltado</translation>
+        </message>
+        <message>
+            <source>pressed %1</source>
+            <translation>pulsado %1</translation>
+        </message>
+        <message>
+            <source>released %1</source>
+            <translation>soltado %1</translation>
+        </message>
+        <message>
+            <source>B%1 %2</source>
+            <translation>B%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (against the turn)</source>
+            <translation>%1 (en sentido contrario al giro)</translation>
+        </message>
+        <message>
+            <source>%1 (shorter than a game's frame)</source>
+            <translation>%1 (más corto que un fotograma de juego)</translation>
+        </message>
+        <message>
+            <source>%1 (bounce)</source>
+            <translation>%1 (rebote)</translation>
+        </message>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encoder %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1: nothing in this time</source>
+            <translation>%1: nada en este intervalo</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1, and %n more</source>
+            <comment>%1, and %n more</comment>
+            <translation>
+                <numerusform>%1 y %n más</numerusform>
+                <numerusform>%1 y %n más</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogram</name>
+        <message>
+            <source>Length of each press (ms, each bar half an octave)</source>
+            <translation>Duración de cada pulsación (ms, cada barra media octava)</translation>
+        </message>
+        <message>
+            <source>a press shorter than %1 ms is a bounce</source>
+            <translation>una pulsación más corta que %1 ms es un rebote</translation>
+        </message>
+        <message>
+            <source>a press within %1 ms of a release is a bounce</source>
+            <translation>una pulsación a menos de %1 ms de una suelta es un rebote</translation>
+        </message>
+        <message>
+            <source>one frame at 60 Hz: %1 ms</source>
+            <translation>un fotograma a 60 Hz: %1 ms</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogramPanel</name>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encoder %1</translation>
+        </message>
+        <message>
+            <source>Press lengths of</source>
+            <translation>Duración de las pulsaciones de</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
+            <translation>
+                <numerusform>%1: %n pulsación medida; %2 más cortas que %3 ms, %4 más cortas que un fotograma a 60 Hz.</numerusform>
+                <numerusform>%1: %n pulsaciones medidas; %2 más cortas que %3 ms, %4 más cortas que un fotograma a 60 Hz.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Press lengths</source>
+            <translation>Duración de las pulsaciones</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceDialog</name>
+        <message>
+            <source>The wheel or + and − zoom; Shift with the wheel, the arrow keys or dragging move along; Home shows all that is kept, End the latest.</source>
+            <translation>La rueda o + y − amplían; Mayús con la rueda, las flechas o arrastrar desplazan; Inicio muestra todo lo guardado, Fin lo último.</translation>
+        </message>
+        <message>
+            <source>encoder %1 (B%2 and B%3)</source>
+            <translation>encoder %1 (B%2 y B%3)</translation>
+        </message>
+        <message>
+            <source>Trace of %1</source>
+            <translation>Traza de %1</translation>
+        </message>
+        <message>
+            <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
+            <translation>Cada pulso de B%1 es un paso en un sentido, cada uno de B%2 un paso en el otro; un paso en sentido contrario al giro va en un círculo. Un corchete muestra un fotograma de un juego a 60 fotogramas por segundo junto a un pulso más corto.</translation>
+        </message>
+        <message>
+            <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
+            <translation>Arriba mientras está pulsado, abajo mientras está soltado, cada cambio a la hora de su informe. Sombreado: un rebote, una pulsación a menos de %1 ms de la suelta anterior o una más corta que %2 ms.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceView</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>pulsado</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>soltado</translation>
+        </message>
+        <message>
+            <source>released %1, under %2: a bounce</source>
+            <translation>soltado %1, menos de %2: un rebote</translation>
+        </message>
+        <message>
+            <source>pressed %1, under %2: a bounce</source>
+            <translation>pulsado %1, menos de %2: un rebote</translation>
+        </message>
+        <message>
+            <source>pulse %1; one frame at 60 Hz: %2</source>
+            <translation>pulso %1; un fotograma a 60 Hz: %2</translation>
+        </message>
+        <message>
+            <source>against the turn</source>
+            <translation>en sentido contrario al giro</translation>
         </message>
     </context>
 </TS>

@@ -1079,6 +1079,14 @@ Essayez « %1 --help ».
             <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
             <translation>L'encodeur %1 pilote B%2 : ses impulsions sont des pas, qui ne comptent pas comme des rebonds.</translation>
         </message>
+        <message>
+            <source>encoder %1</source>
+            <translation>encodeur %1</translation>
+        </message>
+        <message>
+            <source>Trace: %1</source>
+            <translation>Tracé : %1</translation>
+        </message>
     </context>
     <context>
         <name>kestro::frmMain</name>
@@ -1206,6 +1214,176 @@ Essayez « %1 --help ».
         <message>
             <source>Asks the board to check itself.</source>
             <translation>Demande à la carte de se vérifier elle-même.</translation>
+        </message>
+        <message>
+            <source>Show the Trace of Encoder %1 (B%2)…</source>
+            <translation>Afficher le tracé de l'encodeur %1 (B%2)…</translation>
+        </message>
+        <message>
+            <source>Show the Trace of B%1…</source>
+            <translation>Afficher le tracé de B%1…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trace</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>for a time unknown</source>
+            <translation>pendant une durée inconnue</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>appuyé</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>relâché</translation>
+        </message>
+        <message>
+            <source>pressed %1</source>
+            <translation>appuyé %1</translation>
+        </message>
+        <message>
+            <source>released %1</source>
+            <translation>relâché %1</translation>
+        </message>
+        <message>
+            <source>B%1 %2</source>
+            <translation>B%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (against the turn)</source>
+            <translation>%1 (à contresens)</translation>
+        </message>
+        <message>
+            <source>%1 (shorter than a game's frame)</source>
+            <translation>%1 (plus court qu'une image de jeu)</translation>
+        </message>
+        <message>
+            <source>%1 (bounce)</source>
+            <translation>%1 (rebond)</translation>
+        </message>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encodeur %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1: nothing in this time</source>
+            <translation>%1 : rien pendant ce temps</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1, and %n more</source>
+            <comment>%1, and %n more</comment>
+            <translation>
+                <numerusform>%1 et %n autre</numerusform>
+                <numerusform>%1 et %n autres</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogram</name>
+        <message>
+            <source>Length of each press (ms, each bar half an octave)</source>
+            <translation>Durée de chaque appui (ms, chaque barre une demi-octave)</translation>
+        </message>
+        <message>
+            <source>a press shorter than %1 ms is a bounce</source>
+            <translation>un appui plus court que %1 ms est un rebond</translation>
+        </message>
+        <message>
+            <source>a press within %1 ms of a release is a bounce</source>
+            <translation>un appui moins de %1 ms après un relâchement est un rebond</translation>
+        </message>
+        <message>
+            <source>one frame at 60 Hz: %1 ms</source>
+            <translation>une image à 60 Hz : %1 ms</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogramPanel</name>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encodeur %1</translation>
+        </message>
+        <message>
+            <source>Press lengths of</source>
+            <translation>Durée des appuis de</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
+            <translation>
+                <numerusform>%1 : %n appui mesuré ; %2 plus courts que %3 ms, %4 plus courts qu'une image à 60 Hz.</numerusform>
+                <numerusform>%1 : %n appuis mesurés ; %2 plus courts que %3 ms, %4 plus courts qu'une image à 60 Hz.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Press lengths</source>
+            <translation>Durée des appuis</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceDialog</name>
+        <message>
+            <source>The wheel or + and − zoom; Shift with the wheel, the arrow keys or dragging move along; Home shows all that is kept, End the latest.</source>
+            <translation>La molette ou + et − zooment ; Maj avec la molette, les flèches ou un glisser font défiler ; Début montre tout ce qui est gardé, Fin le plus récent.</translation>
+        </message>
+        <message>
+            <source>encoder %1 (B%2 and B%3)</source>
+            <translation>l'encodeur %1 (B%2 et B%3)</translation>
+        </message>
+        <message>
+            <source>Trace of %1</source>
+            <translation>Tracé de %1</translation>
+        </message>
+        <message>
+            <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
+            <translation>Chaque impulsion de B%1 est un pas dans un sens, chacune de B%2 un pas dans l'autre ; un pas à contresens est cerclé. Un crochet montre une image d'un jeu à 60 images par seconde à côté d'une impulsion plus courte.</translation>
+        </message>
+        <message>
+            <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
+            <translation>En haut tant qu'il est appuyé, en bas tant qu'il est relâché, chaque changement à l'heure de son rapport. Ombré : un rebond, un appui moins de %1 ms après le relâchement précédent ou plus court que %2 ms.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceView</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>appuyé</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>relâché</translation>
+        </message>
+        <message>
+            <source>released %1, under %2: a bounce</source>
+            <translation>relâché %1, moins de %2 : un rebond</translation>
+        </message>
+        <message>
+            <source>pressed %1, under %2: a bounce</source>
+            <translation>appuyé %1, moins de %2 : un rebond</translation>
+        </message>
+        <message>
+            <source>pulse %1; one frame at 60 Hz: %2</source>
+            <translation>impulsion %1 ; une image à 60 Hz : %2</translation>
+        </message>
+        <message>
+            <source>against the turn</source>
+            <translation>à contresens</translation>
         </message>
     </context>
 </TS>

@@ -1079,6 +1079,14 @@ Prova «%1 --help».
             <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
             <translation>L'encoder %1 comanda B%2: i suoi impulsi sono passi e non contano come rimbalzi.</translation>
         </message>
+        <message>
+            <source>encoder %1</source>
+            <translation>encoder %1</translation>
+        </message>
+        <message>
+            <source>Trace: %1</source>
+            <translation>Traccia: %1</translation>
+        </message>
     </context>
     <context>
         <name>kestro::frmMain</name>
@@ -1206,6 +1214,176 @@ Prova «%1 --help».
         <message>
             <source>Asks the board to check itself.</source>
             <translation>Chiede alla scheda di verificarsi da sola.</translation>
+        </message>
+        <message>
+            <source>Show the Trace of Encoder %1 (B%2)…</source>
+            <translation>Mostra la traccia dell'encoder %1 (B%2)…</translation>
+        </message>
+        <message>
+            <source>Show the Trace of B%1…</source>
+            <translation>Mostra la traccia di B%1…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trace</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>for a time unknown</source>
+            <translation>per un tempo sconosciuto</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>premuto</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>rilasciato</translation>
+        </message>
+        <message>
+            <source>pressed %1</source>
+            <translation>premuto %1</translation>
+        </message>
+        <message>
+            <source>released %1</source>
+            <translation>rilasciato %1</translation>
+        </message>
+        <message>
+            <source>B%1 %2</source>
+            <translation>B%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (against the turn)</source>
+            <translation>%1 (in senso contrario alla rotazione)</translation>
+        </message>
+        <message>
+            <source>%1 (shorter than a game's frame)</source>
+            <translation>%1 (più breve di un frame di gioco)</translation>
+        </message>
+        <message>
+            <source>%1 (bounce)</source>
+            <translation>%1 (rimbalzo)</translation>
+        </message>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encoder %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1: nothing in this time</source>
+            <translation>%1: niente in questo intervallo</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1, and %n more</source>
+            <comment>%1, and %n more</comment>
+            <translation>
+                <numerusform>%1 e %n altro</numerusform>
+                <numerusform>%1 e altri %n</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogram</name>
+        <message>
+            <source>Length of each press (ms, each bar half an octave)</source>
+            <translation>Durata di ogni pressione (ms, ogni barra mezza ottava)</translation>
+        </message>
+        <message>
+            <source>a press shorter than %1 ms is a bounce</source>
+            <translation>una pressione più breve di %1 ms è un rimbalzo</translation>
+        </message>
+        <message>
+            <source>a press within %1 ms of a release is a bounce</source>
+            <translation>una pressione entro %1 ms da un rilascio è un rimbalzo</translation>
+        </message>
+        <message>
+            <source>one frame at 60 Hz: %1 ms</source>
+            <translation>un frame a 60 Hz: %1 ms</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogramPanel</name>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encoder %1</translation>
+        </message>
+        <message>
+            <source>Press lengths of</source>
+            <translation>Durata delle pressioni di</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
+            <translation>
+                <numerusform>%1: %n pressione misurata; %2 più brevi di %3 ms, %4 più brevi di un frame a 60 Hz.</numerusform>
+                <numerusform>%1: %n pressioni misurate; %2 più brevi di %3 ms, %4 più brevi di un frame a 60 Hz.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Press lengths</source>
+            <translation>Durata delle pressioni</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceDialog</name>
+        <message>
+            <source>The wheel or + and − zoom; Shift with the wheel, the arrow keys or dragging move along; Home shows all that is kept, End the latest.</source>
+            <translation>La rotellina o + e − ingrandiscono; Maiusc con la rotellina, le frecce o il trascinamento scorrono; Home mostra tutto ciò che è conservato, Fine il più recente.</translation>
+        </message>
+        <message>
+            <source>encoder %1 (B%2 and B%3)</source>
+            <translation>encoder %1 (B%2 e B%3)</translation>
+        </message>
+        <message>
+            <source>Trace of %1</source>
+            <translation>Traccia di %1</translation>
+        </message>
+        <message>
+            <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
+            <translation>Ogni impulso di B%1 è un passo in un senso, ogni impulso di B%2 un passo nell'altro; un passo in senso contrario alla rotazione è cerchiato. Una parentesi mostra un frame di un gioco a 60 fotogrammi al secondo accanto a un impulso più breve.</translation>
+        </message>
+        <message>
+            <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
+            <translation>In alto finché è premuto, in basso finché è rilasciato, ogni cambio all'ora del suo report. Ombreggiato: un rimbalzo, una pressione entro %1 ms dal rilascio precedente o una più breve di %2 ms.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceView</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>premuto</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>rilasciato</translation>
+        </message>
+        <message>
+            <source>released %1, under %2: a bounce</source>
+            <translation>rilasciato %1, meno di %2: un rimbalzo</translation>
+        </message>
+        <message>
+            <source>pressed %1, under %2: a bounce</source>
+            <translation>premuto %1, meno di %2: un rimbalzo</translation>
+        </message>
+        <message>
+            <source>pulse %1; one frame at 60 Hz: %2</source>
+            <translation>impulso %1; un frame a 60 Hz: %2</translation>
+        </message>
+        <message>
+            <source>against the turn</source>
+            <translation>in senso contrario alla rotazione</translation>
         </message>
     </context>
 </TS>

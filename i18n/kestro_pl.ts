@@ -1104,6 +1104,14 @@ Spróbuj „%1 --help”.
             <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
             <translation>Enkoder %1 steruje B%2: jego impulsy to kroki i nie liczą się jako drgania styków.</translation>
         </message>
+        <message>
+            <source>encoder %1</source>
+            <translation>enkoder %1</translation>
+        </message>
+        <message>
+            <source>Trace: %1</source>
+            <translation>Przebieg: %1</translation>
+        </message>
     </context>
     <context>
         <name>kestro::frmMain</name>
@@ -1232,6 +1240,178 @@ Spróbuj „%1 --help”.
         <message>
             <source>Asks the board to check itself.</source>
             <translation>Prosi płytkę, by sprawdziła samą siebie.</translation>
+        </message>
+        <message>
+            <source>Show the Trace of Encoder %1 (B%2)…</source>
+            <translation>Pokaż przebieg enkodera %1 (B%2)…</translation>
+        </message>
+        <message>
+            <source>Show the Trace of B%1…</source>
+            <translation>Pokaż przebieg B%1…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trace</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>for a time unknown</source>
+            <translation>przez nieznany czas</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>wciśnięty</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>zwolniony</translation>
+        </message>
+        <message>
+            <source>pressed %1</source>
+            <translation>wciśnięty %1</translation>
+        </message>
+        <message>
+            <source>released %1</source>
+            <translation>zwolniony %1</translation>
+        </message>
+        <message>
+            <source>B%1 %2</source>
+            <translation>B%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (against the turn)</source>
+            <translation>%1 (w przeciwną stronę)</translation>
+        </message>
+        <message>
+            <source>%1 (shorter than a game's frame)</source>
+            <translation>%1 (krócej niż klatka gry)</translation>
+        </message>
+        <message>
+            <source>%1 (bounce)</source>
+            <translation>%1 (drgania styków)</translation>
+        </message>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Enkoder %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1: nothing in this time</source>
+            <translation>%1: nic w tym czasie</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1, and %n more</source>
+            <comment>%1, and %n more</comment>
+            <translation>
+                <numerusform>%1 i jeszcze %n</numerusform>
+                <numerusform>%1 i jeszcze %n</numerusform>
+                <numerusform>%1 i jeszcze %n</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogram</name>
+        <message>
+            <source>Length of each press (ms, each bar half an octave)</source>
+            <translation>Czas każdego wciśnięcia (ms, każdy słupek to pół oktawy)</translation>
+        </message>
+        <message>
+            <source>a press shorter than %1 ms is a bounce</source>
+            <translation>wciśnięcie krótsze niż %1 ms to drgania styków</translation>
+        </message>
+        <message>
+            <source>a press within %1 ms of a release is a bounce</source>
+            <translation>wciśnięcie w ciągu %1 ms od zwolnienia to drgania styków</translation>
+        </message>
+        <message>
+            <source>one frame at 60 Hz: %1 ms</source>
+            <translation>jedna klatka przy 60 Hz: %1 ms</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogramPanel</name>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Enkoder %1</translation>
+        </message>
+        <message>
+            <source>Press lengths of</source>
+            <translation>Czas wciśnięć dla</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
+            <translation>
+                <numerusform>%1: zmierzono %n wciśnięcie; krótszych niż %3 ms: %2, krótszych niż klatka przy 60 Hz: %4.</numerusform>
+                <numerusform>%1: zmierzono %n wciśnięcia; krótszych niż %3 ms: %2, krótszych niż klatka przy 60 Hz: %4.</numerusform>
+                <numerusform>%1: zmierzono %n wciśnięć; krótszych niż %3 ms: %2, krótszych niż klatka przy 60 Hz: %4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Press lengths</source>
+            <translation>Czas wciśnięć</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceDialog</name>
+        <message>
+            <source>The wheel or + and − zoom; Shift with the wheel, the arrow keys or dragging move along; Home shows all that is kept, End the latest.</source>
+            <translation>Kółko lub + i − powiększają; Shift z kółkiem, strzałki lub przeciąganie przesuwają; Home pokazuje wszystko, co zachowano, End najnowsze.</translation>
+        </message>
+        <message>
+            <source>encoder %1 (B%2 and B%3)</source>
+            <translation>enkoder %1 (B%2 i B%3)</translation>
+        </message>
+        <message>
+            <source>Trace of %1</source>
+            <translation>Przebieg %1</translation>
+        </message>
+        <message>
+            <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
+            <translation>Każdy impuls B%1 to krok w jedną stronę, każdy impuls B%2 krok w drugą; krok w przeciwną stronę jest zakreślony kółkiem. Klamra pokazuje jedną klatkę gry przy 60 klatkach na sekundę obok krótszego impulsu.</translation>
+        </message>
+        <message>
+            <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
+            <translation>Wysoko, gdy wciśnięty, nisko, gdy zwolniony, każda zmiana w chwili jej raportu. Zacienione: drgania styków, wciśnięcie w ciągu %1 ms od poprzedniego zwolnienia lub krótsze niż %2 ms.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceView</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>wciśnięty</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>zwolniony</translation>
+        </message>
+        <message>
+            <source>released %1, under %2: a bounce</source>
+            <translation>zwolniony %1, poniżej %2: drgania styków</translation>
+        </message>
+        <message>
+            <source>pressed %1, under %2: a bounce</source>
+            <translation>wciśnięty %1, poniżej %2: drgania styków</translation>
+        </message>
+        <message>
+            <source>pulse %1; one frame at 60 Hz: %2</source>
+            <translation>impuls %1; jedna klatka przy 60 Hz: %2</translation>
+        </message>
+        <message>
+            <source>against the turn</source>
+            <translation>w przeciwną stronę</translation>
         </message>
     </context>
 </TS>

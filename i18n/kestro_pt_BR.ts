@@ -1079,6 +1079,14 @@ Tente “%1 --help”.
             <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
             <translation>O encoder %1 aciona B%2: os pulsos dele são passos e não contam como rebote.</translation>
         </message>
+        <message>
+            <source>encoder %1</source>
+            <translation>encoder %1</translation>
+        </message>
+        <message>
+            <source>Trace: %1</source>
+            <translation>Traço: %1</translation>
+        </message>
     </context>
     <context>
         <name>kestro::frmMain</name>
@@ -1206,6 +1214,176 @@ Tente “%1 --help”.
         <message>
             <source>Asks the board to check itself.</source>
             <translation>Pede à placa que verifique a si mesma.</translation>
+        </message>
+        <message>
+            <source>Show the Trace of Encoder %1 (B%2)…</source>
+            <translation>Mostrar o traço do encoder %1 (B%2)…</translation>
+        </message>
+        <message>
+            <source>Show the Trace of B%1…</source>
+            <translation>Mostrar o traço de B%1…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trace</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>for a time unknown</source>
+            <translation>por um tempo desconhecido</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>pressionado</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>solto</translation>
+        </message>
+        <message>
+            <source>pressed %1</source>
+            <translation>pressionado %1</translation>
+        </message>
+        <message>
+            <source>released %1</source>
+            <translation>solto %1</translation>
+        </message>
+        <message>
+            <source>B%1 %2</source>
+            <translation>B%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (against the turn)</source>
+            <translation>%1 (contra o giro)</translation>
+        </message>
+        <message>
+            <source>%1 (shorter than a game's frame)</source>
+            <translation>%1 (mais curto que um frame de jogo)</translation>
+        </message>
+        <message>
+            <source>%1 (bounce)</source>
+            <translation>%1 (rebote)</translation>
+        </message>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encoder %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1: nothing in this time</source>
+            <translation>%1: nada neste intervalo</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1, and %n more</source>
+            <comment>%1, and %n more</comment>
+            <translation>
+                <numerusform>%1 e mais %n</numerusform>
+                <numerusform>%1 e mais %n</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogram</name>
+        <message>
+            <source>Length of each press (ms, each bar half an octave)</source>
+            <translation>Duração de cada acionamento (ms, cada barra meia oitava)</translation>
+        </message>
+        <message>
+            <source>a press shorter than %1 ms is a bounce</source>
+            <translation>um acionamento mais curto que %1 ms é rebote</translation>
+        </message>
+        <message>
+            <source>a press within %1 ms of a release is a bounce</source>
+            <translation>um acionamento a menos de %1 ms de uma soltura é rebote</translation>
+        </message>
+        <message>
+            <source>one frame at 60 Hz: %1 ms</source>
+            <translation>um frame a 60 Hz: %1 ms</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogramPanel</name>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Encoder %1</translation>
+        </message>
+        <message>
+            <source>Press lengths of</source>
+            <translation>Duração dos acionamentos de</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
+            <translation>
+                <numerusform>%1: acionamentos medidos: %n; mais curtos que %3 ms: %2; mais curtos que um frame a 60 Hz: %4.</numerusform>
+                <numerusform>%1: acionamentos medidos: %n; mais curtos que %3 ms: %2; mais curtos que um frame a 60 Hz: %4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Press lengths</source>
+            <translation>Duração dos acionamentos</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceDialog</name>
+        <message>
+            <source>The wheel or + and − zoom; Shift with the wheel, the arrow keys or dragging move along; Home shows all that is kept, End the latest.</source>
+            <translation>A roda ou + e − dão zoom; Shift com a roda, as setas ou arrastar deslocam; Home mostra tudo o que foi guardado, End o mais recente.</translation>
+        </message>
+        <message>
+            <source>encoder %1 (B%2 and B%3)</source>
+            <translation>encoder %1 (B%2 e B%3)</translation>
+        </message>
+        <message>
+            <source>Trace of %1</source>
+            <translation>Traço de %1</translation>
+        </message>
+        <message>
+            <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
+            <translation>Cada pulso de B%1 é um passo num sentido, cada um de B%2 um passo no outro; um passo contra o giro fica num círculo. Um colchete mostra um frame de um jogo a 60 frames por segundo ao lado de um pulso mais curto.</translation>
+        </message>
+        <message>
+            <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
+            <translation>Em cima enquanto pressionado, embaixo enquanto solto, cada mudança na hora do seu relatório. Sombreado: um rebote, um acionamento a menos de %1 ms da soltura anterior ou um mais curto que %2 ms.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceView</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>pressionado</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>solto</translation>
+        </message>
+        <message>
+            <source>released %1, under %2: a bounce</source>
+            <translation>solto %1, menos de %2: um rebote</translation>
+        </message>
+        <message>
+            <source>pressed %1, under %2: a bounce</source>
+            <translation>pressionado %1, menos de %2: um rebote</translation>
+        </message>
+        <message>
+            <source>pulse %1; one frame at 60 Hz: %2</source>
+            <translation>pulso %1; um frame a 60 Hz: %2</translation>
+        </message>
+        <message>
+            <source>against the turn</source>
+            <translation>contra o giro</translation>
         </message>
     </context>
 </TS>

@@ -1104,6 +1104,14 @@ Try '%1 --help'.
             <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
             <translation>Энкодер %1 управляет B%2: его импульсы — это шаги, они не считаются дребезгом.</translation>
         </message>
+        <message>
+            <source>encoder %1</source>
+            <translation>энкодер %1</translation>
+        </message>
+        <message>
+            <source>Trace: %1</source>
+            <translation>Осциллограмма: %1</translation>
+        </message>
     </context>
     <context>
         <name>kestro::frmMain</name>
@@ -1232,6 +1240,178 @@ Try '%1 --help'.
         <message>
             <source>Asks the board to check itself.</source>
             <translation>Просит плату проверить саму себя.</translation>
+        </message>
+        <message>
+            <source>Show the Trace of Encoder %1 (B%2)…</source>
+            <translation>Показать осциллограмму энкодера %1 (B%2)…</translation>
+        </message>
+        <message>
+            <source>Show the Trace of B%1…</source>
+            <translation>Показать осциллограмму B%1…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trace</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 мс</translation>
+        </message>
+        <message>
+            <source>for a time unknown</source>
+            <translation>неизвестно сколько</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>нажата</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>отпущена</translation>
+        </message>
+        <message>
+            <source>pressed %1</source>
+            <translation>нажата %1</translation>
+        </message>
+        <message>
+            <source>released %1</source>
+            <translation>отпущена %1</translation>
+        </message>
+        <message>
+            <source>B%1 %2</source>
+            <translation>B%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (against the turn)</source>
+            <translation>%1 (в обратную сторону)</translation>
+        </message>
+        <message>
+            <source>%1 (shorter than a game's frame)</source>
+            <translation>%1 (короче кадра игры)</translation>
+        </message>
+        <message>
+            <source>%1 (bounce)</source>
+            <translation>%1 (дребезг)</translation>
+        </message>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Энкодер %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1: nothing in this time</source>
+            <translation>%1: за это время ничего</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1, and %n more</source>
+            <comment>%1, and %n more</comment>
+            <translation>
+                <numerusform>%1 и ещё %n</numerusform>
+                <numerusform>%1 и ещё %n</numerusform>
+                <numerusform>%1 и ещё %n</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogram</name>
+        <message>
+            <source>Length of each press (ms, each bar half an octave)</source>
+            <translation>Длительность каждого нажатия (мс, каждый столбик — пол-октавы)</translation>
+        </message>
+        <message>
+            <source>a press shorter than %1 ms is a bounce</source>
+            <translation>нажатие короче %1 мс — дребезг</translation>
+        </message>
+        <message>
+            <source>a press within %1 ms of a release is a bounce</source>
+            <translation>нажатие в пределах %1 мс после отпускания — дребезг</translation>
+        </message>
+        <message>
+            <source>one frame at 60 Hz: %1 ms</source>
+            <translation>один кадр при 60 Гц: %1 мс</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogramPanel</name>
+        <message>
+            <source>Encoder %1</source>
+            <translation>Энкодер %1</translation>
+        </message>
+        <message>
+            <source>Press lengths of</source>
+            <translation>Длительность нажатий:</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
+            <translation>
+                <numerusform>%1: измерено %n нажатие; короче %3 мс: %2, короче кадра при 60 Гц: %4.</numerusform>
+                <numerusform>%1: измерено %n нажатия; короче %3 мс: %2, короче кадра при 60 Гц: %4.</numerusform>
+                <numerusform>%1: измерено %n нажатий; короче %3 мс: %2, короче кадра при 60 Гц: %4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Press lengths</source>
+            <translation>Длительность нажатий</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceDialog</name>
+        <message>
+            <source>The wheel or + and − zoom; Shift with the wheel, the arrow keys or dragging move along; Home shows all that is kept, End the latest.</source>
+            <translation>Колесо или + и − меняют масштаб; Shift с колесом, стрелки или перетаскивание сдвигают; Home показывает всё сохранённое, End — последнее.</translation>
+        </message>
+        <message>
+            <source>encoder %1 (B%2 and B%3)</source>
+            <translation>энкодер %1 (B%2 и B%3)</translation>
+        </message>
+        <message>
+            <source>Trace of %1</source>
+            <translation>Осциллограмма: %1</translation>
+        </message>
+        <message>
+            <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
+            <translation>Каждый импульс B%1 — шаг в одну сторону, каждый импульс B%2 — шаг в другую; шаг в обратную сторону обведён кружком. Скобка рядом с более коротким импульсом показывает один кадр игры при 60 кадрах в секунду.</translation>
+        </message>
+        <message>
+            <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
+            <translation>Вверху, пока нажата, внизу, пока отпущена, каждое изменение — во время его отчёта. Затенён дребезг: нажатие в пределах %1 мс после предыдущего отпускания или короче %2 мс.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceView</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 мс</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>нажата</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>отпущена</translation>
+        </message>
+        <message>
+            <source>released %1, under %2: a bounce</source>
+            <translation>отпущена %1, меньше %2: дребезг</translation>
+        </message>
+        <message>
+            <source>pressed %1, under %2: a bounce</source>
+            <translation>нажата %1, меньше %2: дребезг</translation>
+        </message>
+        <message>
+            <source>pulse %1; one frame at 60 Hz: %2</source>
+            <translation>импульс %1; один кадр при 60 Гц: %2</translation>
+        </message>
+        <message>
+            <source>against the turn</source>
+            <translation>в обратную сторону</translation>
         </message>
     </context>
 </TS>

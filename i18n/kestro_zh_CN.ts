@@ -1054,6 +1054,14 @@ Try '%1 --help'.
             <source>Encoder %1 drives B%2: its pulses are steps, which are not judged as bounces.</source>
             <translation>编码器 %1 驱动 B%2：它的脉冲是步，不算作抖动。</translation>
         </message>
+        <message>
+            <source>encoder %1</source>
+            <translation>编码器 %1</translation>
+        </message>
+        <message>
+            <source>Trace: %1</source>
+            <translation>波形：%1</translation>
+        </message>
     </context>
     <context>
         <name>kestro::frmMain</name>
@@ -1180,6 +1188,174 @@ Try '%1 --help'.
         <message>
             <source>Asks the board to check itself.</source>
             <translation>让控制板自行检查。</translation>
+        </message>
+        <message>
+            <source>Show the Trace of Encoder %1 (B%2)…</source>
+            <translation>显示编码器 %1（B%2）的波形…</translation>
+        </message>
+        <message>
+            <source>Show the Trace of B%1…</source>
+            <translation>显示 B%1 的波形…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trace</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>for a time unknown</source>
+            <translation>时长未知</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>按下</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>松开</translation>
+        </message>
+        <message>
+            <source>pressed %1</source>
+            <translation>按下 %1</translation>
+        </message>
+        <message>
+            <source>released %1</source>
+            <translation>松开 %1</translation>
+        </message>
+        <message>
+            <source>B%1 %2</source>
+            <translation>B%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (against the turn)</source>
+            <translation>%1（反向）</translation>
+        </message>
+        <message>
+            <source>%1 (shorter than a game's frame)</source>
+            <translation>%1（短于游戏的一帧）</translation>
+        </message>
+        <message>
+            <source>%1 (bounce)</source>
+            <translation>%1（抖动）</translation>
+        </message>
+        <message>
+            <source>Encoder %1</source>
+            <translation>编码器 %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1，%2</translation>
+        </message>
+        <message>
+            <source>%1: nothing in this time</source>
+            <translation>%1：此时段内无变化</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1, and %n more</source>
+            <comment>%1, and %n more</comment>
+            <translation>
+                <numerusform>%1，另有 %n 项</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1：%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogram</name>
+        <message>
+            <source>Length of each press (ms, each bar half an octave)</source>
+            <translation>每次按下的时长（ms，每根柱为半个倍频程）</translation>
+        </message>
+        <message>
+            <source>a press shorter than %1 ms is a bounce</source>
+            <translation>短于 %1 ms 的按下为抖动</translation>
+        </message>
+        <message>
+            <source>a press within %1 ms of a release is a bounce</source>
+            <translation>松开后 %1 ms 内的按下为抖动</translation>
+        </message>
+        <message>
+            <source>one frame at 60 Hz: %1 ms</source>
+            <translation>60 Hz 下一帧：%1 ms</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::PressHistogramPanel</name>
+        <message>
+            <source>Encoder %1</source>
+            <translation>编码器 %1</translation>
+        </message>
+        <message>
+            <source>Press lengths of</source>
+            <translation>按下时长：</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
+            <translation>
+                <numerusform>%1：已测量 %n 次按下；短于 %3 ms 的 %2 次，短于 60 Hz 一帧的 %4 次。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Press lengths</source>
+            <translation>按下时长</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceDialog</name>
+        <message>
+            <source>The wheel or + and − zoom; Shift with the wheel, the arrow keys or dragging move along; Home shows all that is kept, End the latest.</source>
+            <translation>滚轮或 + 和 − 缩放；按住 Shift 滚动、方向键或拖动可平移；Home 显示全部保留的记录，End 显示最新的。</translation>
+        </message>
+        <message>
+            <source>encoder %1 (B%2 and B%3)</source>
+            <translation>编码器 %1（B%2 和 B%3）</translation>
+        </message>
+        <message>
+            <source>Trace of %1</source>
+            <translation>%1 的波形</translation>
+        </message>
+        <message>
+            <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
+            <translation>B%1 的每个脉冲是向一个方向的一步，B%2 的每个脉冲是向另一方向的一步；反向的步用圆圈标出。短于一帧的脉冲旁，括线标出 60 帧/秒游戏的一帧。</translation>
+        </message>
+        <message>
+            <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
+            <translation>按下时在上，松开时在下，每次变化位于其报告到达的时间。阴影为抖动：在上次松开后 %1 ms 内的按下，或短于 %2 ms 的按下。</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestro::TraceView</name>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 ms</translation>
+        </message>
+        <message>
+            <source>pressed</source>
+            <translation>按下</translation>
+        </message>
+        <message>
+            <source>released</source>
+            <translation>松开</translation>
+        </message>
+        <message>
+            <source>released %1, under %2: a bounce</source>
+            <translation>松开 %1，不足 %2：抖动</translation>
+        </message>
+        <message>
+            <source>pressed %1, under %2: a bounce</source>
+            <translation>按下 %1，不足 %2：抖动</translation>
+        </message>
+        <message>
+            <source>pulse %1; one frame at 60 Hz: %2</source>
+            <translation>脉冲 %1；60 Hz 下一帧：%2</translation>
+        </message>
+        <message>
+            <source>against the turn</source>
+            <translation>反向</translation>
         </message>
     </context>
 </TS>

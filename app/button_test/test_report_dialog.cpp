@@ -1,5 +1,6 @@
 #include "app/button_test/test_report_dialog.h"
 
+#include "app/button_test/press_histogram.h"
 #include "app/language/shown_text.h"
 #include "app/style/screen_fit.h"
 #include "config/button_test.h"
@@ -97,6 +98,20 @@ private:
     bool was_;
 };
 
+// A link to the trace of each contact a verdict speaks of: its encoders,
+// else its buttons.
+QString traceLinks(const Verdict& verdict) {
+    QStringList links;
+    for (const int n : verdict.encoders)
+        links << QStringLiteral("<a href=\"E%1\">%2</a>")
+                     .arg(n)
+                     .arg(TestReportDialog::tr("encoder %1").arg(n));
+    if (verdict.encoders.empty())
+        for (const int b : verdict.buttons)
+            links << QStringLiteral("<a href=\"B%1\">B%1</a>").arg(b);
+    return links.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedBoard()> board,
@@ -118,6 +133,17 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     summary_->setObjectName(QStringLiteral("TestSummary"));
     for (QLabel* label : {heading_, verdicts_, summary_})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    verdicts_->setTextInteractionFlags(verdicts_->textInteractionFlags() |
+                                       Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(verdicts_, &QLabel::linkActivated, this, [this](const QString& link) {
+        const auto contact = tracedContact(link.toStdString());
+        if (!contact)
+            return;
+        pressLengths_->choose(*contact);
+        if (traceAsked)
+            traceAsked(*contact);
+    });
+    pressLengths_ = new PressHistogramPanel(test, this);
     tables_ = new QWidget(this);
     buttons_ = table(tables_, QStringLiteral("Buttons"), tr("Buttons"), kTestedButtons,
                      {tr("Button"), tr("Tried"), tr("Presses"), tr("Shortest press (ms)"),
@@ -149,6 +175,7 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     layout->addWidget(verdicts_);
     layout->addWidget(summary_);
     layout->addWidget(tables_, 1);
+    layout->addWidget(pressLengths_);
     layout->addWidget(saved_);
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(scrollingArea(content), 1);
@@ -194,6 +221,7 @@ void TestReportDialog::refresh() {
     fillVerdicts();
     fillButtons();
     fillEncoders();
+    pressLengths_->refresh();
 }
 
 void TestReportDialog::showBoard() {
@@ -225,8 +253,18 @@ void TestReportDialog::showBoard() {
 
 void TestReportDialog::fillVerdicts() {
     QString text;
-    for (const Verdict& verdict : wiringVerdicts(test_))
-        text += QStringLiteral("<p>%1</p>").arg(shown(verdict.text).toHtmlEscaped());
+    for (const Verdict& verdict : wiringVerdicts(test_)) {
+        text += QStringLiteral("<p>%1").arg(shown(verdict.text).toHtmlEscaped());
+        if (const QString links = traceLinks(verdict); !links.isEmpty())
+            text += QStringLiteral("<br>") + tr("Trace: %1").arg(links);
+        text += QStringLiteral("</p>");
+        // The histogram first shows the first contact a verdict speaks of.
+        if (!lengthsChosen_ && (!verdict.encoders.empty() || !verdict.buttons.empty())) {
+            lengthsChosen_ = true;
+            pressLengths_->choose(verdict.encoders.empty() ? TracedContact{verdict.buttons[0], 0}
+                                                           : TracedContact{0, verdict.encoders[0]});
+        }
+    }
     verdicts_->setText(text);
 }
 

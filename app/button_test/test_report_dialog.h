@@ -5,6 +5,7 @@
 #pragma once
 
 #include "config/button_test_report.h"
+#include "config/contact_trace.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,6 +21,7 @@ class QTableWidget;
 namespace kestro {
 
 class ButtonTest;
+class PressHistogramPanel;
 
 class TestReportDialog final : public QDialog {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     // Where Save CSV… asks for the file, given the name it proposes; tests
     // answer instead.
     std::function<QString(const QString& proposed)> askFileName;
+    // A verdict's link to the trace of one of its contacts, followed.
+    std::function<void(const TracedContact& contact)> traceAsked;
+    PressHistogramPanel& pressLengths() { return *pressLengths_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +65,8 @@ private:
     QLabel* saved_ = nullptr;
     QTableWidget* buttons_ = nullptr;
     QTableWidget* encoders_ = nullptr;
+    PressHistogramPanel* pressLengths_ = nullptr;
+    bool lengthsChosen_ = false;
     QTimer refresher_;
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
     std::uint64_t shownReports_ = ~std::uint64_t{0};

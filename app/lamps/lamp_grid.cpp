@@ -6,8 +6,10 @@
 #include "app/style/font_fit.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -255,7 +257,44 @@ void LampGrid::paintLamp(QPainter& painter, const LampInks& inks, const QRect& l
     }
 }
 
+std::optional<int> LampGrid::lampAt(const QPoint& frameAt) const {
+    const QPoint at = mapFrom(parentWidget(), frameAt);
+    for (int k = 0; k < kLamps; ++k)
+        if (lampRect(k).united(scale_.rect(captionRectTwips(k))).contains(at))
+            return k;
+    return std::nullopt;
+}
+
+bool LampGrid::pointerAsksTrace(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (const std::optional<int> k = lampAt(mouse->position().toPoint());
+            k && mouse->button() == Qt::LeftButton) {
+            setCurrentLamp(*k);
+            emit traceAsked(*k);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* menu = static_cast<QContextMenuEvent*>(event);
+        if (const std::optional<int> k = lampAt(menu->pos())) {
+            setCurrentLamp(*k);
+            emit menuAsked(*k, menu->globalPos());
+            return true;
+        }
+    }
+    return false;
+}
+
+void LampGrid::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard: the lamp under it.
+    emit menuAsked(current_, mapToGlobal(lampRect(current_).center()));
+    event->accept();
+}
+
 bool LampGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && pointerAsksTrace(event))
+        return true;
     if (watched != parentWidget() || event->type() != QEvent::ToolTip || !lampToolTip)
         return QWidget::eventFilter(watched, event);
     const QPoint at = mapFrom(parentWidget(), static_cast<QHelpEvent*>(event)->pos());
@@ -272,6 +311,11 @@ bool LampGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LampGrid::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        emit traceAsked(current_);
+        return;
+    }
     const std::optional<int> next = lampAfterKey(current_, event->key());
     if (!next || (event->modifiers() & ~Qt::KeypadModifier)) {
         QWidget::keyPressEvent(event);

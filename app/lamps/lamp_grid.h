@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -76,6 +77,9 @@ public:
     // What a screen reader hears of the lamp under the keyboard.
     LampNews& news() { return *news_; }
 
+    // The lamp at a point of the frame, its caption included.
+    std::optional<int> lampAt(const QPoint& frameAt) const;
+
     // The text of the tooltip of lamp k, asked when the pointer rests on it.
     std::function<QString(int k)> lampToolTip;
 
@@ -87,8 +91,15 @@ public:
     // Lamp k in the grid's own pixels.
     QRect lampRect(int k) const { return scale_.rect(lampRectTwips(k)); }
 
+signals:
+    // Lamp k double-clicked, or Enter pressed on it: its trace is wanted.
+    void traceAsked(int k);
+    // Its menu, by the pointer's right button or the keyboard's menu key.
+    void menuAsked(int k, const QPoint& global);
+
 protected:
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // The frame below the grid takes the pointer's events: its tooltips are
     // the lamps'.
@@ -98,6 +109,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool pointerAsksTrace(QEvent* event);
     void fitCaptionFont();
     void revealCurrentLamp();
     const LampPlace& place(int k) const { return places_[static_cast<std::size_t>(k)]; }

@@ -41,6 +41,8 @@ class OpenBoardBadge;
 class SettingsFileActions;
 class StatusLine;
 class TestReportDialog;
+class TraceDialog;
+struct TracedContact;
 
 inline constexpr int kClientWidthTwips = 8895;
 inline constexpr int kClientHeightTwips = 8535;
@@ -85,6 +87,8 @@ public:
     const ButtonTest& buttonTest() const { return poll_.buttonTest(); }
     // The report of the button test, opened or brought to the front.
     TestReportDialog& showTestReport();
+    // The trace of a contact, in its own window (frm_main_trace.cpp).
+    TraceDialog& showTrace(const TracedContact& contact);
     // The board the button test belongs to, as its report names it.
     TestedBoard testedBoard();
     // Twips to the window's pixels at the zoom it is drawn at.
@@ -151,6 +155,7 @@ private:
     void buildWindowControls();
     void buildButtonTestControls();
     void buildButtonsFrame();
+    void openTracesFromLamps();
     void buildStatusLine();
     void attachHotplug(std::unique_ptr<HotplugWatch> watch);
     void devicesChanged(const std::vector<std::string>& arrived);
@@ -238,6 +243,7 @@ private:
     // The version of the board under test, kept while it is away.
     std::string testedVersion_;
     TestReportDialog* testReport_ = nullptr;
+    TraceDialog* trace_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     BoardHelpPanel* boardHelp_ = nullptr;
     Announcer* announcer_ = nullptr;

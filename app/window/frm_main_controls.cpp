@@ -303,6 +303,7 @@ void frmMain::buildControls() {
     buildWindowControls();
     buildButtonTestControls();
     buildButtonsFrame();
+    openTracesFromLamps();
     buildStatusLine();
     applyGeometry();
     nameControls(client_);

@@ -187,9 +187,11 @@ void frmMain::pressMeasured(int k, PressLength length) {
 }
 
 TestReportDialog& frmMain::showTestReport() {
-    if (!testReport_)
+    if (!testReport_) {
         testReport_ = new TestReportDialog(
             poll_.buttonTest(), [this] { return testedBoard(); }, this);
+        testReport_->traceAsked = [this](const TracedContact& contact) { showTrace(contact); };
+    }
     testReport_->show();
     testReport_->raise();
     testReport_->activateWindow();

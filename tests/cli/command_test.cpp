@@ -311,7 +311,10 @@ TEST_F(CliTest, MonitorSummaryTalliesEveryReportAtItsOwnTime) {
 // B3 bounces as above while B1 changes too: only B3's edges print, each with
 // how long the level before it lasted, and its trace at the end.
 TEST_F(CliTest, MonitorTracePrintsOneContactsEdgesAndItsTrace) {
-    const auto id = plug();
+    sim::Board board = sim::saneBoard();
+    for (int n = 1; n <= 16; ++n)
+        board.firmware.settings[static_cast<std::size_t>(30 + 2 * n)] = 0x00; // off
+    const auto id = plug(board);
     const std::pair<int, std::uint8_t> reports[] = {{0, 0x00},  {10, 0x01}, {40, 0x05},
                                                     {43, 0x01}, {45, 0x05}, {85, 0x00}};
     for (const auto& [ms, byte0] : reports)
