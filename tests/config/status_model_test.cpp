@@ -21,7 +21,7 @@ struct StatusCase {
     StatusState state;
     std::string text;
     // What the window shows over the lamps; empty where it shows nothing.
-    std::string help;
+    std::string help = {};
 };
 
 void pickEncoder5(FakeView& view, PollLoop&, sim::SimPlatform&, FakeSerialList&) {

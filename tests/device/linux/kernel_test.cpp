@@ -1,7 +1,8 @@
-// The Linux backend against the real kernel: the backend contract on uhid and
-// configfs gadget boards, and what only hidraw, sysfs and usbfs can show:
-// numbered reports, descriptors and threads, the ioctls' limits, access.
+// The Linux backend against the real kernel: what only hidraw and sysfs can
+// show: numbered reports, descriptors and threads, the ioctls' limits.
 // Run inside hid-vm as root; anywhere else the tests skip.
+#include "kernel_fixture.h"
+
 #include "../backend_contract.h"
 #include "../fake_serial_list.h"
 #include "board_descriptors.h"
@@ -38,62 +39,19 @@
 namespace kestro {
 namespace {
 
+using test::board;
 using test::Bytes;
 using test::kCollection;
 using test::kEnd;
+using test::KernelTest;
+using test::kForeignVendor;
+using test::kNumbered;
+using test::kProduct;
 using test::kUnnumbered;
 using test::operator+;
+using test::stringOf;
 using test::UhidBoard;
 using test::UhidBoardInfo;
-
-constexpr std::uint16_t kForeignVendor = 0x1209;
-constexpr std::uint16_t kProduct = 0x1140;
-
-// Inputs 1 (8 bytes) and 2 (4 bytes), feature 3 (32 bytes), output 4 (8 bytes).
-const Bytes kNumbered = kCollection + Bytes{0x75, 0x08} +
-                        Bytes{0x85, 0x01, 0x09, 0x01, 0x95, 0x08, 0x81, 0x02} +
-                        Bytes{0x85, 0x02, 0x09, 0x02, 0x95, 0x04, 0x81, 0x02} +
-                        Bytes{0x85, 0x03, 0x09, 0x03, 0x95, 0x20, 0xB1, 0x02} +
-                        Bytes{0x85, 0x04, 0x09, 0x04, 0x95, 0x08, 0x91, 0x02} + kEnd;
-
-UhidBoardInfo board(const std::string& name, const Bytes& descriptor,
-                    std::uint16_t vendor = KESTRO_VENDOR_ID) {
-    return UhidBoardInfo{name, "KU-" + name, vendor, kProduct, 0x0110, descriptor};
-}
-
-std::string stringOf(const DeviceStringBuffer& buffer) {
-    return decodeDeviceString(buffer);
-}
-
-class KernelTest : public testing::Test {
-protected:
-    void SetUp() override { KESTRO_SKIP_WITHOUT_UHID(); }
-
-    // Opens a board's node, failing the test when that is impossible.
-    HidHandle openBoard(const UhidBoard& b) {
-        EXPECT_TRUE(b.created());
-        return platform.open(b.node(), OpenMode::Overlapped, security);
-    }
-
-    HidCaps capsOf(HidHandle handle) {
-        PreparsedData data = 0;
-        HidCaps caps;
-        EXPECT_TRUE(platform.getPreparsedData(handle, data));
-        EXPECT_TRUE(platform.getCaps(data, caps));
-        EXPECT_TRUE(platform.freePreparsedData(data));
-        EXPECT_FALSE(platform.freePreparsedData(data));
-        return caps;
-    }
-
-    ReadResult read(HidHandle handle, std::vector<std::uint8_t>& buffer) {
-        return platform.readInputReports(
-            handle, buffer.data(), static_cast<std::uint32_t>(buffer.size()), overlapped, nullptr);
-    }
-
-    LinuxHidPlatform platform;
-    SecurityAttributes security;
-    Overlapped overlapped;
-};
 
 TEST_F(KernelTest, ListsBoardNodeInNumberOrder) {
     UhidBoard b(board("list", kUnnumbered));
@@ -398,151 +356,5 @@ TEST_F(KernelTest, ReportsReadBeforeUnplugComeFirstThenFailure) {
     EXPECT_EQ(read(handle, buffer).outcome, ReadOutcome::Failed);
 }
 
-TEST_F(KernelTest, ForeignVendorNodeIsNeverOpened) {
-    UhidBoard b(board("foreign", kUnnumbered, kForeignVendor));
-    ASSERT_TRUE(b.created());
-    const std::size_t before = test::openDescriptorCount();
-    EXPECT_EQ(platform.open(b.node(), OpenMode::Synchronous, security), kNoHandle);
-    EXPECT_EQ(test::openDescriptorCount(), before);
-    EXPECT_FALSE(platform.lastOpenFailure().accessDenied);
-
-    std::uint16_t vendor = 0;
-    std::uint16_t product = 0;
-    ASSERT_TRUE(platform.peekIds(b.node(), vendor, product));
-    EXPECT_EQ(vendor, kForeignVendor);
-
-    LinuxHidPlatform foreignAllowed(kForeignVendor);
-    const HidHandle handle = foreignAllowed.open(b.node(), OpenMode::Synchronous, security);
-    EXPECT_NE(handle, kNoHandle);
-    EXPECT_TRUE(foreignAllowed.close(handle));
-    EXPECT_EQ(test::openDescriptorCount(), before);
-    EXPECT_EQ(platform.open("/dev/null", OpenMode::Synchronous, security), kNoHandle);
-}
-
-TEST_F(KernelTest, RefusedOpenIsRecordedAsAccessDenied) {
-    UhidBoard b(board("denied", kUnnumbered));
-    ASSERT_TRUE(b.created());
-    ASSERT_EQ(::chmod(b.node().c_str(), 0600), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Only async-signal-safe work would be strictly right here; the
-        // child is single threaded from now on and exits at once.
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        LinuxHidPlatform p;
-        SecurityAttributes s;
-        if (p.open(b.node(), OpenMode::Synchronous, s) != kNoHandle)
-            ::_exit(3);
-        const OpenFailure failure = p.lastOpenFailure();
-        ::_exit(failure.accessDenied && failure.node == b.node() ? 0 : 4);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
-TEST_F(KernelTest, GadgetBoardNamesItselfThroughUsbfs) {
-    test::UsbGadget gadget(test::UsbGadgetInfo{KESTRO_VENDOR_ID, 0x1141, 0x0110, "Test Maker",
-                                               "Test Board", "KG-0001", 16, kUnnumbered});
-    if (gadget.node().empty())
-        GTEST_SKIP() << "no USB gadget: " << gadget.error();
-    const HidHandle handle = platform.open(gadget.node(), OpenMode::Synchronous, security);
-    ASSERT_NE(handle, kNoHandle);
-
-    DeviceStringBuffer text;
-    ASSERT_TRUE(platform.getManufacturerString(handle, text.data(), DeviceStringBuffer::kOffered));
-    EXPECT_EQ(stringOf(text), "Test Maker");
-    text = {};
-    ASSERT_TRUE(platform.getProductString(handle, text.data(), DeviceStringBuffer::kOffered));
-    EXPECT_EQ(stringOf(text), "Test Board");
-
-    // The device descriptor names the manufacturer's string index: fetching
-    // it through usbfs proves the control transfer path end to end.
-    const auto descriptors =
-        linux_hid::HidrawDevice(linux_hid::hidrawNumber(gadget.node()).value_or(0))
-            .usbDescriptors();
-    ASSERT_TRUE(descriptors && descriptors->size() >= 18);
-    const auto manufacturerIndex = static_cast<std::uint8_t>((*descriptors)[14]);
-    ASSERT_NE(manufacturerIndex, 0);
-    text = {};
-    ASSERT_TRUE(platform.getIndexedString(handle, manufacturerIndex, text.data(),
-                                          DeviceStringBuffer::kOffered));
-    EXPECT_EQ(stringOf(text), "Test Maker");
-
-    // The gadget has no string 42: the request fails and leaves the buffer.
-    text = {};
-    text.bytes[0] = 0x77;
-    EXPECT_FALSE(platform.getIndexedString(handle, 42, text.data(), DeviceStringBuffer::kOffered));
-    EXPECT_EQ(text.bytes[0], 0x77);
-
-    EXPECT_TRUE(platform.close(handle));
-}
-
-TEST_F(KernelTest, AnEmptyUsbSerialIsListedAndOpensButNoSerialIsSkipped) {
-    struct Row {
-        const char* what;
-        bool strings;
-        bool listed;
-    };
-    const Row rows[] = {
-        {"serial string present but empty", true, true},
-        {"no serial string at all", false, false},
-    };
-    for (const Row& row : rows) {
-        test::UsbGadgetInfo info{KESTRO_VENDOR_ID, 0x1144, 0x0110, "Test Maker",
-                                 "Test Board",     "",     16,     kUnnumbered};
-        info.strings = row.strings;
-        test::UsbGadget gadget(info);
-        if (gadget.node().empty())
-            GTEST_SKIP() << "no USB gadget: " << gadget.error();
-        test::FakeSerialList list;
-        DeviceLink link(platform, list);
-        link.Scan_USB_devices();
-        EXPECT_EQ(list.items,
-                  row.listed ? std::vector<std::string>{""} : std::vector<std::string>{})
-            << row.what;
-        // The list's text is empty either way: only a listed board matches it.
-        EXPECT_EQ(link.FindTheHid(), row.listed) << row.what;
-        if (row.listed) {
-            EXPECT_EQ(link.devicePath, gadget.node()) << row.what;
-        }
-        link.CloseBoard();
-    }
-}
-
-// The contract's bench on Linux: boards made in this process, found at
-// their hidraw nodes.
-class LinuxBench final : public test::ContractBench {
-public:
-    std::string unavailable() override {
-        return test::haveUhid() && test::haveDummyUdc()
-                   ? ""
-                   : "needs root, /dev/uhid and dummy_hcd: run inside hid-vm";
-    }
-    HidPlatform& platform() override { return platform_; }
-    std::unique_ptr<test::TestBoard> make(const test::TestBoardShape& shape,
-                                          std::string& error) override {
-        return test::makeLocalBoard(shape, error);
-    }
-    std::string pathOf(const test::TestBoardShape&, test::TestBoard& board) override {
-        return board.node();
-    }
-    Overlapped& overlapped() override { return overlapped_; }
-    // A gadget's reports cross dummy_hcd one interrupt transfer at a time.
-    std::chrono::milliseconds queueing() const override { return std::chrono::milliseconds(100); }
-    bool seesOneByteMissing() const override { return true; }
-
-private:
-    LinuxHidPlatform platform_;
-    Overlapped overlapped_;
-};
-
 } // namespace
-
-std::unique_ptr<test::ContractBench> test::makeContractBench() {
-    return std::make_unique<LinuxBench>();
-}
-
 } // namespace kestro
