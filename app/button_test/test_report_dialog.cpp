@@ -167,19 +167,20 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     tables->addWidget(buttons_, 3);
     tables->addWidget(new QLabel(tr("Encoders"), tables_));
     tables->addWidget(encoders_, 2);
-    // What the screen cannot hold scrolls; the buttons stay below it.
-    auto* content = new QWidget(this);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading_);
-    layout->addWidget(verdicts_);
-    layout->addWidget(summary_);
+    // The words above the tables scroll where the screen cannot hold them
+    // and the tables at their smallest; the buttons stay in sight.
+    auto* words = new QWidget(this);
+    auto* column = new QVBoxLayout(words);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(heading_);
+    column->addWidget(verdicts_);
+    column->addWidget(summary_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scrollingArea(words));
     layout->addWidget(tables_, 1);
     layout->addWidget(pressLengths_);
     layout->addWidget(saved_);
-    auto* whole = new QVBoxLayout(this);
-    whole->addWidget(scrollingArea(content), 1);
-    whole->addWidget(box);
+    layout->addWidget(box);
 
     askFileName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Save Test Report"), proposed,

@@ -203,18 +203,23 @@ void LampGrid::paintEvent(QPaintEvent* event) {
     }
 }
 
-void LampGrid::paintLamp(QPainter& painter, const LampInks& inks, const QRect& lamp,
-                         const LampLook& look, const QString& caption, const QRect& captionRect) {
-    const LampColors& c = look.pressed ? inks.pressed : inks.released;
+void LampGrid::paintFace(QPainter& painter, const LampInks& inks, const QRect& lamp,
+                         const LampLook& look) {
+    // In the device's own pixels: at a scale of 150 % the outline and a ring
+    // drawn in the widget's pixels round to different device pixels, and
+    // the ring shows a pixel off its outline.
+    painter.save();
+    const QRect face = painter.deviceTransform().mapRect(QRectF(lamp)).toRect();
+    painter.setTransform(painter.deviceTransform().inverted() * painter.transform());
     painter.setPen(inks.outline);
-    painter.setBrush(c.lamp);
-    painter.drawRect(lamp.adjusted(0, 0, -1, -1));
+    painter.setBrush(look.pressed ? inks.pressed.lamp : inks.released.lamp);
+    painter.drawRect(face.adjusted(0, 0, -1, -1));
     // Tried: a thick ring just inside the edge, in a colour of its own, so
     // that the face inside still shows pressed or released. Bounced: the
     // ring's foot is a zigzag, as the contact chattered.
-    const int ring = std::max(2, lamp.width() / 9);
-    const QRect inside = lamp.adjusted(1, 1, -1, -1);
     if (look.tried) {
+        const int ring = std::max(2, face.width() / 9);
+        const QRect inside = face.adjusted(1, 1, -1, -1);
         QPainterPath band;
         band.addRect(inside);
         band.addRect(inside.adjusted(ring, ring, -ring, look.bounced ? 0 : -ring));
@@ -222,6 +227,15 @@ void LampGrid::paintLamp(QPainter& painter, const LampInks& inks, const QRect& l
         painter.setBrush(inks.tried);
         painter.drawPath(band); // odd-even fill: the band alone
     }
+    painter.restore();
+}
+
+void LampGrid::paintLamp(QPainter& painter, const LampInks& inks, const QRect& lamp,
+                         const LampLook& look, const QString& caption, const QRect& captionRect) {
+    const LampColors& c = look.pressed ? inks.pressed : inks.released;
+    paintFace(painter, inks, lamp, look);
+    const int ring = std::max(2, lamp.width() / 9);
+    const QRect inside = lamp.adjusted(1, 1, -1, -1);
     if (!caption.isEmpty()) {
         painter.setPen(c.caption);
         painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, caption);

@@ -110,6 +110,9 @@ protected:
 
 private:
     bool pointerAsksTrace(QEvent* event);
+    // The face, its outline and the ring of a tried lamp.
+    static void paintFace(QPainter& painter, const LampInks& inks, const QRect& lamp,
+                          const LampLook& look);
     void fitCaptionFont();
     void revealCurrentLamp();
     const LampPlace& place(int k) const { return places_[static_cast<std::size_t>(k)]; }

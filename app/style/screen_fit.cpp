@@ -1,5 +1,6 @@
 #include "app/style/screen_fit.h"
 
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -9,7 +10,34 @@
 namespace kestro {
 
 namespace {
+
 constexpr double kDesignDpi = 96.0;
+// Where even this is more than the screen leaves, the rest scrolls.
+constexpr int kLeastLines = 3;
+
+// Asks for the height its words take at its width, as a label that wraps
+// does, and takes less where the screen has less.
+class WordsArea final : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const QWidget* words = widget();
+        const int width = viewport()->width() > 0 ? viewport()->width() : words->sizeHint().width();
+        const int height =
+            words->hasHeightForWidth() ? words->heightForWidth(width) : words->sizeHint().height();
+        return {QScrollArea::sizeHint().width(), height + 2 * frameWidth()};
+    }
+    QSize minimumSizeHint() const override {
+        return {QScrollArea::minimumSizeHint().width(), kLeastLines * fontMetrics().lineSpacing()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width())
+            updateGeometry();
+    }
+};
+
 } // namespace
 
 QSize sizeOnScreen(const QWidget& dialog, QSize designed) {
@@ -27,9 +55,10 @@ QSize sizeOnScreen(const QWidget& dialog, QSize designed) {
 }
 
 QScrollArea* scrollingArea(QWidget* content) {
-    auto* area = new QScrollArea;
+    auto* area = new WordsArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab goes to what the area holds; the area follows the focus by itself.
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(content);

@@ -14,8 +14,8 @@ namespace kestro {
 // room its screen has for it, frame and title bar included.
 QSize sizeOnScreen(const QWidget& dialog, QSize designed);
 
-// `content` in an area that shows all of it where there is room and
-// scrolls it where there is not.
+// Words (labels that wrap) in an area as tall as they are where there is
+// room, and that scrolls them where there is not.
 QScrollArea* scrollingArea(QWidget* content);
 
 } // namespace kestro

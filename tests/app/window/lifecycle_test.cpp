@@ -145,11 +145,10 @@ TEST_F(PermissionHint, NamesTheNodeAndTheRuleWhileTheBoardIsRefused) {
     const QString hint = window->permissionHint();
     EXPECT_TRUE(hint.contains("/dev/hidraw3")) << hint.toStdString();
     EXPECT_TRUE(hint.contains("60-kestro-setup.rules")) << hint.toStdString();
-    const QWidget* line = control<QWidget>("StatusLine");
-    EXPECT_TRUE(line->isVisible());
-    EXPECT_GE(window->height(), line->geometry().bottom() + 1) << "hint out of sight";
-    // The node can be copied from the line: the first double click selects.
-    auto* label = control<QLabel>("StatusLine");
+    // Over the lamps, where the user looks; the node and the command can be
+    // copied from it: the first double click selects.
+    auto* label = control<QLabel>("BoardHelpText");
+    EXPECT_TRUE(label->isVisible());
     QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(label->width() / 2, label->height() / 3));
     EXPECT_TRUE(label->hasSelectedText());
     // Still refused on the next tick: the hint stays.

@@ -114,7 +114,10 @@ TEST_F(Screenshot, LampsInALightAndADarkPaletteOpenedAndGrown) {
         if (grown) {
             const double opened = window->zoom();
             window->showMaximized();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return window->zoom() > opened; }));
+            // A screen too small for the smallest readable zoom (200 % on full
+            // HD) keeps it, and the window scrolls.
+            EXPECT_TRUE(opened == kSmallestZoom ||
+                        QTest::qWaitFor([&] { return window->zoom() > opened; }));
         }
         const QString name = QStringLiteral("palette-%1-%2-")
                                  .arg(screenName(*window->screen()), grown ? "grown" : "opened");

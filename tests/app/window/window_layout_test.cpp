@@ -65,8 +65,9 @@ TEST_F(EmptyWindow, CaptionClientSizeAndIcon) {
     const QSize client(twips.toPx(8895), twips.toPx(kOpeningHeightTwips));
     EXPECT_EQ(window->size(), client);
     EXPECT_DOUBLE_EQ(window->zoom(), 1.0);
-    // Made smaller, it stops at half the design's size.
-    EXPECT_EQ(window->minimumSize(), client / 2);
+    // Made smaller, it stops where its text would fall below 7.5 pt.
+    EXPECT_EQ(window->minimumSize(), QSize(twips.toPx(8895 * kSmallestZoom),
+                                           twips.toPx(kOpeningHeightTwips * kSmallestZoom)));
     EXPECT_GT(window->maximumHeight(), client.height());
     // The window shows the installed PNGs' own pixels.
     for (const int size : {16, 32, 48}) {
@@ -120,7 +121,11 @@ TEST_F(EmptyWindow, ZoomsAsOnePiece) {
 TEST_F(EmptyWindow, CaptionsAreTheLayouts) {
     EXPECT_EQ(control<QGroupBox>("Frame1")->title(), "Device details ");
     EXPECT_EQ(control<QGroupBox>("Frame3")->title(), "Rotary encoders ");
+#ifdef _WIN32
     EXPECT_EQ(control<QGroupBox>("ButtonsFrame")->title(), "Windows buttons");
+#else
+    EXPECT_EQ(control<QGroupBox>("ButtonsFrame")->title(), "Joystick buttons");
+#endif
     EXPECT_EQ(control<QPushButton>("Selftest")->text(), "Self &Diagnostic");
     EXPECT_EQ(control<QPushButton>("SaveSettings")->text(), QString::fromUtf8("&Save…"));
     EXPECT_EQ(control<QPushButton>("LoadSettings")->text(), QString::fromUtf8("&Load…"));
