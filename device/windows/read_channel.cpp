@@ -48,9 +48,13 @@ bool ReadChannel::outstanding() const {
     return pending_;
 }
 
-void ReadChannel::keep(std::uint32_t bytes) {
+void ReadChannel::keep(std::uint32_t bytes, bool outstanding) {
     if (bytes == 0)
         return;
+    // A read outstanding when a report came took it ahead of the driver's
+    // ring: such a report begins a run, and came before the ring's.
+    if (outstanding)
+        runAhead_ = 1;
     // A driver that hands out less than a whole report leaves the rest zero,
     // so every report keeps its place at a multiple of the report length.
     std::uint8_t* slot = ring_.nextSlot();
@@ -61,18 +65,23 @@ void ReadChannel::keep(std::uint32_t bytes) {
         std::copy(slot, slot + reportLength_, previous_.begin());
     runNewest_ = clock_();
     ring_.commit(runNewest_);
-    if (++run_ >= driverQueue_)
+    if (++run_ >= driverQueue_ + runAhead_)
         endRun();
 }
 
 void ReadChannel::endRun() {
     if (run_ == 0)
         return;
-    const StreamPace::Look look{runNewest_, run_, runUnchanged_, run_ >= driverQueue_, false};
+    const bool full = run_ - runAhead_ >= driverQueue_;
+    const StreamPace::Look look{runNewest_, run_, runUnchanged_, full, false};
+    StreamPace::Outcome outcome = pace_.afterLook(look);
+    // What the ring dropped came after what an outstanding read took.
+    outcome.lostAfter = runAhead_;
     // What the tick has not taken yet is timed anew; each was kept as its
     // read completed, which for a report that waited is late.
-    keepLook(ring_, look, pace_.afterLook(look));
+    keepLook(ring_, look, outcome);
     run_ = 0;
+    runAhead_ = 0;
     runUnchanged_ = 0;
 }
 
@@ -84,7 +93,7 @@ bool ReadChannel::collect() {
         pending_ = false;
         if (earlier.status == PortStatus::Failed)
             return false;
-        keep(earlier.bytes);
+        keep(earlier.bytes, true);
     }
     for (std::uint32_t reads = 0; reads < kMaxReadsPerCall; ++reads) {
         const PortResult next = port_.start(slot_.data(), reportLength_);
@@ -95,7 +104,7 @@ bool ReadChannel::collect() {
         }
         if (next.status == PortStatus::Failed)
             return false;
-        keep(next.bytes);
+        keep(next.bytes, false);
     }
     endRun();
     return true;
@@ -111,7 +120,8 @@ void ReadChannel::run() {
                 return;
         }
         PortResult done = port_.start(slot_.data(), reportLength_);
-        if (done.status == PortStatus::Pending) {
+        const bool outstanding = done.status == PortStatus::Pending;
+        if (outstanding) {
             {
                 std::lock_guard lock(mutex_);
                 pending_ = true;
@@ -140,7 +150,7 @@ void ReadChannel::run() {
         }
         // Timed as the read completed: a report that waited in the driver's
         // ring did so only while this thread was busy, and its run says so.
-        keep(done.bytes);
+        keep(done.bytes, outstanding);
     }
 }
 

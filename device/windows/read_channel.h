@@ -92,7 +92,8 @@ public:
 
 private:
     // Keeps the report now in the slot, arrived now; under mutex_.
-    void keep(std::uint32_t bytes);
+    // outstanding: the report completed a read that was waiting for one.
+    void keep(std::uint32_t bytes, bool outstanding);
     // The run of reads that completed at once is over (or as long as the
     // driver's ring): times its reports and says what the ring dropped.
     // Under mutex_.
@@ -116,6 +117,8 @@ private:
     // before, and the last of them.
     std::uint64_t run_ = 0;
     std::uint64_t runUnchanged_ = 0;
+    // Of them, the one that completed an outstanding read, if any.
+    std::uint64_t runAhead_ = 0;
     ReportTime runNewest_{};
     std::vector<std::uint8_t> previous_;
     bool pending_ = false;

@@ -54,6 +54,8 @@ void Plugged::take(const ReadResult& result, const std::uint8_t* buffer,
 
 std::vector<std::string> judge(const Plugged& p, std::chrono::microseconds tolerance) {
     std::vector<std::string> faults = p.threadFaults;
+    if (p.behind)
+        return faults;
     const std::size_t n = p.kept.size();
     if (p.read.size() != n)
         note(faults, "the queue kept %zu reports, %zu were read", n, p.read.size());

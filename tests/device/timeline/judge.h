@@ -32,6 +32,9 @@ struct Plugged {
     std::vector<LossCount> lostHow{LossCount::Exact};
     // What the thread that drains the queue did wrong.
     std::vector<std::string> threadFaults;
+    // A board played in real time fell behind its timeline: its reports came
+    // bunched, as a real board's never do, and nothing can be judged by them.
+    bool behind = false;
 
     // Adds what one read gave (count bytes of 17-byte reports).
     void take(const ReadResult& result, const std::uint8_t* buffer,

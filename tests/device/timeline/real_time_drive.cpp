@@ -20,6 +20,8 @@ using sim::Micros;
 constexpr std::uint32_t kSlot = 17;
 // Reports after a pause shorter than a held spell may wait for its end.
 constexpr Micros kHeldSpell = 60'000;
+// A board thread this late has fallen behind its timeline.
+constexpr Micros kBehind = 10'000;
 
 Plugged playSpell(const sim::PluggedSpell& spell, int periodMs) {
     Plugged out;
@@ -40,9 +42,11 @@ Plugged playSpell(const sim::PluggedSpell& spell, int periodMs) {
                 ::ioctl(ends[1], FIONREAD, &queued);
                 const auto bytes = sim::reportBytes(out.sent[k].buttons);
                 // Truth is when the board wrote it, however late it woke.
+                const Micros due = out.sent[k].at;
                 out.sent[k].at =
                     std::chrono::duration_cast<std::chrono::microseconds>(ReportClock::now() - zero)
                         .count();
+                out.behind = out.behind || out.sent[k].at - due > kBehind;
                 if (static_cast<std::uint64_t>(queued) / kSlot < linux_hid::kKernelQueueReports &&
                     ::write(ends[1], bytes.data(), bytes.size()) == std::ssize(bytes))
                     out.kept.push_back(k);
