@@ -18,6 +18,7 @@
 
 namespace kestro::test {
 
+inline constexpr std::uint16_t kForeignVendor = 0x1209;
 inline constexpr std::uint16_t kProduct = 0x1140;
 
 // Inputs 1 (8 bytes) and 2 (4 bytes), feature 3 (32 bytes), output 4 (8 bytes).
