@@ -6,6 +6,20 @@
 
 namespace kestro {
 
+namespace {
+
+bool sameWords(const char* a, const char* b) {
+    return a == b || (a != nullptr && b != nullptr && std::string_view(a) == b);
+}
+
+} // namespace
+
+bool UserText::operator==(const UserText& other) const {
+    return sameWords(context, other.context) && sameWords(source, other.source) &&
+           sameWords(singular, other.singular) && count == other.count && plain == other.plain &&
+           decimalFigure == other.decimalFigure && args == other.args;
+}
+
 UserText UserText::verbatim(std::string text) {
     UserText shown;
     shown.plain = std::move(text);

@@ -41,6 +41,9 @@ struct UserText {
     UserText&& n(int number) &&;
 
     bool empty() const { return source == nullptr && plain.empty(); }
+    // The same words and arguments, told apart without rendering either:
+    // the window asks at every tick whether a reason changed.
+    bool operator==(const UserText& other) const;
 };
 
 // pattern with %n replaced by count and %1 … %9 by args, each in one pass,

@@ -93,9 +93,9 @@ void SettingsFileActions::updateEnabled() {
     load_.setEnabled(boardReady());
     // Every tick asks; the tooltips change with the board.
     const UserText reason = settingsFileReason(link_.deviceDetected, session_.settingsLoaded);
-    if (english(reason) == unavailable_)
+    if (unavailable_ == reason)
         return;
-    unavailable_ = english(reason);
+    unavailable_ = reason;
     for (QPushButton* button : {&save_, &load_})
         showUnavailableReason(button, shown(reason));
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ private:
     // the dialogs start in the working folder.
     QString folder_;
     // Why the buttons are disabled, as last said.
-    std::string unavailable_ = "-";
+    std::optional<UserText> unavailable_;
 };
 
 } // namespace kestro

@@ -1,6 +1,7 @@
 #include "app/style/control_font.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace kestro {
 
@@ -9,7 +10,11 @@ constexpr double kPointSize = 9.75;
 const char* const kFamily = "MS Sans Serif";
 
 QFont makeControlFont() {
-    const bool original = QFontDatabase::hasFamily(kFamily);
+    // The families installed, not hasFamily: that first resolves the name as
+    // a fontconfig alias, which costs a substitution pass over the whole
+    // configuration at every start, for a font that is either there or not.
+    const bool original =
+        QFontDatabase::families().contains(QLatin1String(kFamily), Qt::CaseInsensitive);
     QFont font = original ? QFont(kFamily) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
     // The layout's label widths were made for the original's narrow letters;

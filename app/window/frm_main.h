@@ -216,7 +216,7 @@ private:
     std::array<QWidget*, static_cast<int>(Control::Count)> controls_{};
     // The reason each control was last said to be unavailable for: every
     // walk without a board says the same again, every few seconds.
-    std::array<std::string, static_cast<int>(Control::Count)> unavailableReasons_{};
+    std::array<UserText, static_cast<int>(Control::Count)> unavailableReasons_{};
     QScrollArea* scrollArea_ = nullptr;
     // Holds every control at its layout place, inside the scroll area.
     QWidget* client_ = nullptr;

@@ -102,11 +102,10 @@ void frmMain::setEnabled(Control control, bool enabled) {
 }
 
 void frmMain::setUnavailableReason(Control control, const UserText& reason) {
-    std::string& said = unavailableReasons_[static_cast<std::size_t>(control)];
-    std::string now = english(reason);
-    if (now == said)
+    UserText& said = unavailableReasons_[static_cast<std::size_t>(control)];
+    if (reason == said)
         return;
-    said = std::move(now);
+    said = reason;
     if (QWidget* widget = controls_[static_cast<int>(control)])
         showUnavailableReason(widget, shown(reason));
 }
