@@ -40,19 +40,8 @@
 namespace kestro {
 namespace {
 
-using test::board;
-using test::Bytes;
-using test::kCollection;
-using test::kEnd;
-using test::KernelTest;
-using test::kForeignVendor;
-using test::kNumbered;
-using test::kProduct;
-using test::kUnnumbered;
-using test::operator+;
-using test::stringOf;
-using test::UhidBoard;
-using test::UhidBoardInfo;
+// The fixture, its boards and their descriptors.
+using namespace test;
 
 TEST_F(KernelTest, ForeignVendorNodeIsNeverOpened) {
     UhidBoard b(board("foreign", kUnnumbered, kForeignVendor));
