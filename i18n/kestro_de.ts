@@ -928,7 +928,7 @@ Siehe „%1 --help“.
     </message>
     <message>
         <source>%1 (shorter than a game&apos;s frame)</source>
-        <translation>%1 (kürzer als ein Frame im Spiel)</translation>
+        <translation>%1 (kürzer als ein Bild im Spiel)</translation>
     </message>
     <message>
         <source>%1 (bounce)</source>
@@ -1008,7 +1008,7 @@ Siehe „%1 --help“.
     </message>
     <message>
         <source>one frame at 60 Hz: %1 ms</source>
-        <translation>ein Frame bei 60 Hz: %1 ms</translation>
+        <translation>ein Bild bei 60 Hz: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -1024,8 +1024,8 @@ Siehe „%1 --help“.
     <message numerus="yes">
         <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
         <translation>
-            <numerusform>%1: %n Tastendruck gemessen; %2 kürzer als %3 ms, %4 kürzer als ein Frame bei 60 Hz.</numerusform>
-            <numerusform>%1: %n Tastendrücke gemessen; %2 kürzer als %3 ms, %4 kürzer als ein Frame bei 60 Hz.</numerusform>
+            <numerusform>%1: %n Tastendruck gemessen; %2 kürzer als %3 ms, %4 kürzer als ein Bild bei 60 Hz.</numerusform>
+            <numerusform>%1: %n Tastendrücke gemessen; %2 kürzer als %3 ms, %4 kürzer als ein Bild bei 60 Hz.</numerusform>
         </translation>
     </message>
     <message>
@@ -1212,7 +1212,7 @@ Siehe „%1 --help“.
     </message>
     <message>
         <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
-        <translation>Jeder Puls von B%1 ist ein Schritt in die eine Richtung, jeder von B%2 einer in die andere; ein Schritt gegen die Drehrichtung ist eingekreist. Eine Klammer zeigt neben einem kürzeren Puls einen Frame eines Spiels mit 60 Bildern pro Sekunde.</translation>
+        <translation>Jeder Puls von B%1 ist ein Schritt in die eine Richtung, jeder von B%2 einer in die andere; ein Schritt gegen die Drehrichtung ist eingekreist. Eine Klammer zeigt neben einem kürzeren Puls ein Bild eines Spiels mit 60 Bildern pro Sekunde.</translation>
     </message>
     <message>
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
@@ -1243,7 +1243,7 @@ Siehe „%1 --help“.
     </message>
     <message>
         <source>pulse %1; one frame at 60 Hz: %2</source>
-        <translation>Puls %1; ein Frame bei 60 Hz: %2</translation>
+        <translation>Puls %1; ein Bild bei 60 Hz: %2</translation>
     </message>
     <message>
         <source>against the turn</source>

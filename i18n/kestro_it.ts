@@ -928,7 +928,7 @@ Prova «%1 --help».
     </message>
     <message>
         <source>%1 (shorter than a game&apos;s frame)</source>
-        <translation>%1 (più breve di un frame di gioco)</translation>
+        <translation>%1 (più breve di un fotogramma di gioco)</translation>
     </message>
     <message>
         <source>%1 (bounce)</source>
@@ -1008,7 +1008,7 @@ Prova «%1 --help».
     </message>
     <message>
         <source>one frame at 60 Hz: %1 ms</source>
-        <translation>un frame a 60 Hz: %1 ms</translation>
+        <translation>un fotogramma a 60 Hz: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -1024,8 +1024,8 @@ Prova «%1 --help».
     <message numerus="yes">
         <source>%1: %n presses measured; %2 shorter than %3 ms, %4 shorter than one frame at 60 Hz.</source>
         <translation>
-            <numerusform>%1: %n pressione misurata; %2 più brevi di %3 ms, %4 più brevi di un frame a 60 Hz.</numerusform>
-            <numerusform>%1: %n pressioni misurate; %2 più brevi di %3 ms, %4 più brevi di un frame a 60 Hz.</numerusform>
+            <numerusform>%1: %n pressione misurata; %2 più brevi di %3 ms, %4 più brevi di un fotogramma a 60 Hz.</numerusform>
+            <numerusform>%1: %n pressioni misurate; %2 più brevi di %3 ms, %4 più brevi di un fotogramma a 60 Hz.</numerusform>
         </translation>
     </message>
     <message>
@@ -1212,7 +1212,7 @@ Prova «%1 --help».
     </message>
     <message>
         <source>Each pulse of B%1 is a step one way, each of B%2 a step the other way; a step against the turn is ringed. A bracket shows one frame of a game at 60 frames a second beside a pulse shorter than it.</source>
-        <translation>Ogni impulso di B%1 è un passo in un senso, ogni impulso di B%2 un passo nell&apos;altro; un passo in senso contrario alla rotazione è cerchiato. Una parentesi mostra un frame di un gioco a 60 fotogrammi al secondo accanto a un impulso più breve.</translation>
+        <translation>Ogni impulso di B%1 è un passo in un senso, ogni impulso di B%2 un passo nell&apos;altro; un passo in senso contrario alla rotazione è cerchiato. Una parentesi mostra un fotogramma di un gioco a 60 fotogrammi al secondo accanto a un impulso più breve.</translation>
     </message>
     <message>
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
@@ -1243,7 +1243,7 @@ Prova «%1 --help».
     </message>
     <message>
         <source>pulse %1; one frame at 60 Hz: %2</source>
-        <translation>impulso %1; un frame a 60 Hz: %2</translation>
+        <translation>impulso %1; un fotogramma a 60 Hz: %2</translation>
     </message>
     <message>
         <source>against the turn</source>
