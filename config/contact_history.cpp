@@ -29,13 +29,15 @@ double lengthBinStartMs(int bin) {
     return bin <= 0 ? 0.0 : std::exp2((bin - 1) / 2.0);
 }
 
-ContactHistory::ContactHistory()
-    : edges_(static_cast<std::size_t>(kEdgesKept * kContacts)),
-      lengths_(static_cast<std::size_t>(kContacts)) {}
+ContactHistory::ContactHistory() : lengths_(static_cast<std::size_t>(kContacts)) {}
 
 void ContactHistory::add(int index, ReportTime at, std::uint8_t marks) {
     if (!valid(index))
         return;
+    // Taken at the first edge, not at start: a window with no board, and
+    // each board's kept test that saw no press, hold none of it.
+    if (edges_.empty())
+        edges_.resize(static_cast<std::size_t>(kEdgesKept * kContacts));
     const auto k = static_cast<std::size_t>(index);
     edges_[k * kEdgesKept + next_[k]] = {at, marks};
     next_[k] = static_cast<std::uint16_t>((next_[k] + 1) % kEdgesKept);

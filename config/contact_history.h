@@ -72,7 +72,8 @@ public:
 private:
     ContactEdge* newest(int index);
 
-    std::vector<ContactEdge> edges_; // kEdgesKept a contact, each a ring
+    std::vector<ContactEdge>
+        edges_; // kEdgesKept a contact, each a ring; empty until the first edge
     std::array<std::uint16_t, kContacts> next_{};
     std::array<std::uint16_t, kContacts> count_{};
     std::vector<LengthCounts> lengths_;
