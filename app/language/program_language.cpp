@@ -131,9 +131,15 @@ std::unique_ptr<QTranslator> builtIn(const QString& language) {
 QStringList translatedLanguages() {
     QStringList languages;
     const QString prefix = QStringLiteral("kestro_");
-    for (const QString& file :
-         QDir(kBuiltIn).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
-        languages.push_back(file.mid(prefix.size()).chopped(3));
+    const QString suffix = QStringLiteral(".qm");
+    // Matched by hand: a name filter is a wildcard that Qt compiles into a
+    // regular expression, and loading the regex engine for it cost about half
+    // a megabyte of the start's memory.
+    for (const QString& file : QDir(kBuiltIn).entryList(QDir::Files, QDir::Name))
+        if (file.startsWith(prefix) && file.endsWith(suffix) &&
+            file.size() > prefix.size() + suffix.size())
+            languages.push_back(
+                file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size()));
     return languages;
 }
 
