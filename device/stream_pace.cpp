@@ -24,11 +24,23 @@ StreamPace::Clock::time_point StreamPace::Timing::at(std::uint64_t i,
 }
 
 std::optional<StreamPace::Clock::duration> StreamPace::period() const {
-    if (!repeating_ || periodCount_ == 0)
+    return repeating_ ? medianPeriod() : std::nullopt;
+}
+
+std::optional<StreamPace::Clock::duration> StreamPace::medianPeriod() const {
+    if (periodCount_ == 0)
         return std::nullopt;
     std::array<Clock::duration, kPeriods> sorted = periods_;
     std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(periodCount_));
     return sorted[periodCount_ / 2];
+}
+
+bool StreamPace::steadyBeat() const {
+    const auto median = medianPeriod();
+    if (periodCount_ < kPeriods || !median)
+        return false;
+    const auto [least, most] = std::minmax_element(periods_.begin(), periods_.end());
+    return *least * 4 >= *median * 3 && *most * 3 <= *median * 4;
 }
 
 bool StreamPace::busy(Clock::time_point now) const {
@@ -81,6 +93,8 @@ void StreamPace::measure(const Look& look, bool shortfall) {
     else if (!look.unwatched && !look.queueFull && lastLook_)
         measured = (look.at - *lastLook_) / n;
     if (measured && measured->count() > 0) {
+        const auto median = medianPeriod();
+        onBeat_ = median && *measured * 2 >= *median && *measured <= *median * 2;
         periods_[nextPeriod_] = *measured;
         nextPeriod_ = (nextPeriod_ + 1) % kPeriods;
         periodCount_ = std::min(periodCount_ + 1, kPeriods);
@@ -97,7 +111,12 @@ void StreamPace::remember(const Look& look) {
         reports += looks_[i].reports;
         repeated += looks_[i].unchanged;
     }
-    repeating_ = 4 * repeated >= kUnchangedOf4 * reports;
+    // A stream whose every report changes, in a burst of presses, keeps its
+    // beat: its period holds while the looks still measure it.
+    // So does one whose latest looks all measured the same beat, though a
+    // burst changed most of its reports from the start: a board that reports
+    // on change keeps no such beat.
+    repeating_ = 4 * repeated >= kUnchangedOf4 * reports || (repeating_ && onBeat_) || steadyBeat();
     if (look.unchanged < look.reports)
         lastChange_ = look.at;
     lastLook_ = look.at;

@@ -89,6 +89,8 @@ public:
 private:
     // The stream's gap since the last report, in reports it should have sent.
     std::optional<double> expected(const Look& look) const;
+    std::optional<Clock::duration> medianPeriod() const;
+    bool steadyBeat() const;
     Timing timing(const Look& look, bool shortfall) const;
     void measure(const Look& look, bool shortfall);
     void remember(const Look& look);
@@ -116,6 +118,8 @@ private:
     std::size_t periodCount_ = 0;
     std::size_t nextPeriod_ = 0;
     bool repeating_ = false;
+    // The latest period measured kept to the median of those before it.
+    bool onBeat_ = false;
 };
 
 } // namespace kestro

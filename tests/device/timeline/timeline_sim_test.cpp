@@ -13,7 +13,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace kestro::test {
@@ -23,11 +22,6 @@ std::optional<std::uint64_t> onlySeed;
 std::uint64_t seedCount = 1000;
 
 using Play = std::function<std::vector<Plugged>(const sim::BoardTimeline&)>;
-
-// Seeds whose faults are known and not yet mended: the reader stalls in a
-// burst of presses on a stream, whose period the pace forgets while most
-// reports change, so the reports that waited are timed all at once.
-const std::set<std::uint64_t> kKnownFaults = {209, 457, 507, 761};
 
 std::vector<std::uint64_t> firstSeeds(std::uint64_t count) {
     std::vector<std::uint64_t> seeds;
@@ -49,10 +43,6 @@ void judgeSeeds(const Play& play, const std::vector<std::uint64_t>& seeds,
                 faults.push_back(std::move(fault));
         if (faults.empty())
             continue;
-        if (kKnownFaults.count(seed) && !onlySeed) {
-            std::cout << "seed " << seed << ", known: " << faults.front() << "\n";
-            continue;
-        }
         ++failed;
         std::cout << "seed " << seed << " failed: " << faults.front() << " (" << faults.size()
                   << " faults)\n";
