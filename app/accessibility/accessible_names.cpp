@@ -40,6 +40,23 @@ QString translated(const char* text) {
     return QCoreApplication::translate("kestro::frmMain", text);
 }
 
+} // namespace
+
+QString lampsCaption() {
+    // The buttons as the system numbers them for games: Windows' game
+    // controllers there, a joystick's buttons elsewhere.
+#ifdef _WIN32
+    //: The board's buttons as Windows numbers them for games; not the Windows
+    //: key of a keyboard.
+    return QCoreApplication::translate("kestro::frmMain", "Windows buttons");
+#else
+    //: The board's buttons as the system numbers them for games.
+    return QCoreApplication::translate("kestro::frmMain", "Joystick buttons");
+#endif
+}
+
+namespace {
+
 QString caption(SettingKind kind) {
     return shown(captionOf(Setting{kind}));
 }
@@ -71,7 +88,7 @@ std::vector<NamedControl> namedControls() {
         // Group titles, drawn with a space the layout needs but no one says.
         {"Frame1", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Device details")), ""},
         {"Frame3", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Rotary encoders")), ""},
-        {"ButtonsFrame", translated(QT_TRANSLATE_NOOP("kestro::frmMain", "Windows buttons")), ""},
+        {"ButtonsFrame", lampsCaption(), ""},
     };
     for (int n = 1; n <= 16; ++n)
         named.push_back(

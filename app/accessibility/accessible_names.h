@@ -12,6 +12,9 @@ namespace kestro {
 // its padding (" 1.1"), "none" while there is none.
 QString spokenCaption(const QString& shown);
 
+// The lamps' caption: the buttons as the system numbers them for games.
+QString lampsCaption();
+
 // Lets the window's lists answer with their names; before any list exists.
 void installListAccessibility();
 

@@ -85,19 +85,6 @@ protected:
     }
 };
 
-// The buttons as the system numbers them for games: Windows' game
-// controllers there, a joystick's buttons elsewhere.
-QString lampsCaption() {
-#ifdef _WIN32
-    //: The board's buttons as Windows numbers them for games; not the Windows
-    //: key of a keyboard.
-    return frmMain::tr("Windows buttons");
-#else
-    //: The board's buttons as the system numbers them for games.
-    return frmMain::tr("Joystick buttons");
-#endif
-}
-
 // Every box of the window is a drop-down list: the user picks, never types.
 QComboBox* dropDownList(QWidget* container) {
     auto* box = new DropDownList(container);
