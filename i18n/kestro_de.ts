@@ -1218,6 +1218,10 @@ Siehe „%1 --help“.
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
         <translation>Oben solange gedrückt, unten solange losgelassen, jeder Wechsel zur Zeit seines Reports. Schattiert: ein Preller, ein Tastendruck weniger als %1 ms nach dem Loslassen davor oder einer kürzer als %2 ms.</translation>
     </message>
+    <message>
+        <source>Showing %1 to %2 ms. %3</source>
+        <translation>Angezeigt: %1 bis %2&#xa0;ms. %3</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceView</name>

@@ -1218,6 +1218,10 @@ Prueba «%1 --help».
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
         <translation>Arriba mientras está pulsado, abajo mientras está soltado, cada cambio a la hora de su informe. Sombreado: un rebote, una pulsación a menos de %1 ms de la suelta anterior o una más corta que %2 ms.</translation>
     </message>
+    <message>
+        <source>Showing %1 to %2 ms. %3</source>
+        <translation>Se muestra de %1 a %2&#xa0;ms. %3</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceView</name>

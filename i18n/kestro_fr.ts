@@ -1218,6 +1218,10 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
         <translation>En haut tant qu&apos;il est appuyé, en bas tant qu&apos;il est relâché, chaque changement à l&apos;heure de son rapport. Ombré&#xa0;: un rebond, un appui moins de %1 ms après le relâchement précédent ou plus court que %2 ms.</translation>
     </message>
+    <message>
+        <source>Showing %1 to %2 ms. %3</source>
+        <translation>Affiché&#xa0;: de %1 à %2&#xa0;ms. %3</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceView</name>

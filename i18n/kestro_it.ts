@@ -1218,6 +1218,10 @@ Prova «%1 --help».
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
         <translation>In alto finché è premuto, in basso finché è rilasciato, ogni cambio all&apos;ora del suo report. Ombreggiato: un rimbalzo, una pressione entro %1 ms dal rilascio precedente o una più breve di %2 ms.</translation>
     </message>
+    <message>
+        <source>Showing %1 to %2 ms. %3</source>
+        <translation>Mostrato da %1 a %2&#xa0;ms. %3</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceView</name>

@@ -1245,6 +1245,10 @@ Spróbuj „%1 --help”.
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
         <translation>Wysoko, gdy wciśnięty, nisko, gdy zwolniony, każda zmiana w chwili jej raportu. Zacienione: drgania styków, wciśnięcie w ciągu %1 ms od poprzedniego zwolnienia lub krótsze niż %2 ms.</translation>
     </message>
+    <message>
+        <source>Showing %1 to %2 ms. %3</source>
+        <translation>Widoczne od %1 do %2&#xa0;ms. %3</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceView</name>

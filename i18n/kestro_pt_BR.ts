@@ -1218,6 +1218,10 @@ Tente “%1 --help”.
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
         <translation>Em cima enquanto pressionado, embaixo enquanto solto, cada mudança na hora do seu relatório. Sombreado: um rebote, um acionamento a menos de %1 ms da soltura anterior ou um mais curto que %2 ms.</translation>
     </message>
+    <message>
+        <source>Showing %1 to %2 ms. %3</source>
+        <translation>Mostrando de %1 a %2&#xa0;ms. %3</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceView</name>

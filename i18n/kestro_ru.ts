@@ -1245,6 +1245,10 @@ Try &apos;%1 --help&apos;.
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
         <translation>Вверху, пока нажата, внизу, пока отпущена, каждое изменение — во время его отчёта. Затенён дребезг: нажатие в пределах %1 мс после предыдущего отпускания или короче %2 мс.</translation>
     </message>
+    <message>
+        <source>Showing %1 to %2 ms. %3</source>
+        <translation>Показано с %1 по %2&#xa0;мс. %3</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceView</name>

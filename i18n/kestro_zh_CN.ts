@@ -1191,6 +1191,10 @@ Try &apos;%1 --help&apos;.
         <source>High while pressed, low while released, each change at the time its report came. Shaded: a bounce, a press within %1 ms of the release before it or one shorter than %2 ms.</source>
         <translation>按下时在上，松开时在下，每次变化位于其报告到达的时间。阴影为抖动：在上次松开后 %1 ms 内的按下，或短于 %2 ms 的按下。</translation>
     </message>
+    <message>
+        <source>Showing %1 to %2 ms. %3</source>
+        <translation>显示 %1 至 %2&#xa0;ms。%3</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceView</name>

@@ -10,6 +10,7 @@ a customization that Orca loads from its preferences folder.
   orca-walk.py APP [STARTED] [WALK]
 STARTED is when the window was started, in seconds since the epoch.
 WALK is "tour" (every control, a change, the lamps, the status bar),
+"trace" (a bouncing switch's trace opened from its lamp),
 "flood" (Tab stops while every lamp changes; start the demo with
 --every-lamp) or "news" (the encoder lists, quick presses on the lamp under
 the keyboard, the open board leaving)."""
@@ -242,6 +243,21 @@ def news(speech):
     step(speech, "Where Am I", "KP_Enter", 2.5)
 
 
+def trace(speech):
+    at(5)
+    step(speech, "on the serial list", "", 2, focusing=SERIAL_LIST)
+    step(speech, "Tab to encoder 1", "Tab", 2.5)
+    step(speech, "Tab to the lamps", "Tab*21", 2.5)
+    # KD-0002's B37 bounced at 1.7 s and 2.6 s: a press of 2 ms, a gap of
+    # 3 ms, then the press itself.
+    step(speech, "Down*4 Right*4: lamp 37", "Down*4 Right*4", 2)
+    step(speech, "Enter: its trace", "Return", 4)
+    step(speech, "Where Am I on the trace", "KP_Enter", 4)
+    step(speech, "plus: zoom in", "plus", 3)
+    step(speech, "Left: earlier", "Left", 3)
+    step(speech, "Escape: back to the lamp", "Escape", 2.5)
+
+
 def main():
     home = tempfile.mkdtemp(prefix="orca-walk-")
     prefs, env = prepare(home)
@@ -254,7 +270,7 @@ def main():
     xdotool("search", "--sync", "--onlyvisible", "--name", "Kestro - Ver", "windowfocus", "--sync")
     time.sleep(1)
     step(speech, "Orca up, window focused", "", 1)
-    {"tour": tour, "flood": flood, "news": news}[WALK](speech)
+    {"tour": tour, "flood": flood, "news": news, "trace": trace}[WALK](speech)
     orca.terminate()
     orca.wait(timeout=10)
     print(f"speech log and Orca's files: {home}")

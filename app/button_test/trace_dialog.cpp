@@ -1,10 +1,13 @@
 #include "app/button_test/trace_dialog.h"
 
+#include "app/accessibility/window_accessible.h"
 #include "app/button_test/trace_view.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kestro {
 
@@ -38,6 +41,20 @@ TraceDialog::TraceDialog(const ButtonTest& test, QWidget* parent) : QDialog(pare
     layout->addWidget(keys);
     layout->addWidget(box);
     connect(view_, &TraceView::viewChanged, this, &TraceDialog::describe);
+    // Without a window manager to hand it back, the keyboard would stay with
+    // no window once the trace closes.
+    connect(this, &QDialog::finished, this, [this] {
+        if (parentWidget())
+            parentWidget()->activateWindow();
+    });
+    // Orca takes no word of a changed description (Qt sends the object, not
+    // the text): the window's announcer says where the keys moved the view.
+    connect(view_, &TraceView::movedByKeyboard, this, [this] {
+        if (Announcer* announcer = announcerOf(
+                parentWidget() ? parentWidget()->findChild<QWidget*>(QStringLiteral("StatusLine"))
+                               : nullptr))
+            announcer->announce(view_->accessibleDescription());
+    });
     refresher_.setInterval(kRefreshMs);
     connect(&refresher_, &QTimer::timeout, this, &TraceDialog::refresh);
 }
@@ -78,7 +95,14 @@ QString TraceDialog::writtenText() const {
 void TraceDialog::describe() {
     const QString text = view_->spokenText();
     written_->setText(text);
-    view_->setAccessibleDescription(text);
+    // A reader who zooms or moves along hears where the view went: the edges
+    // alone often stay the same.
+    const int decimals = view_->viewSpanMs() < 10 ? 1 : 0;
+    view_->setAccessibleDescription(
+        tr("Showing %1 to %2 ms. %3")
+            .arg(locale().toString(std::max(0.0, view_->viewStartMs()), 'f', decimals),
+                 locale().toString(view_->viewStartMs() + view_->viewSpanMs(), 'f', decimals),
+                 text));
 }
 
 void TraceDialog::refresh() {

@@ -172,6 +172,7 @@ void TraceView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    emit movedByKeyboard();
 }
 
 void TraceView::mousePressEvent(QMouseEvent* event) {

@@ -38,6 +38,7 @@ public:
 
 signals:
     void viewChanged();
+    void movedByKeyboard();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

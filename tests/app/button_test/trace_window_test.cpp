@@ -70,7 +70,12 @@ TEST_F(TraceWindow, FromALampEachFaultAtTheScaleItsMarkNeeds) {
     EXPECT_TRUE(trace().writtenText().startsWith(
         "B37: pressed 2.0 ms (bounce), released 3.0 ms (bounce), pressed 126 ms"))
         << trace().writtenText().toStdString();
-    EXPECT_EQ(trace().view().accessibleDescription(), trace().writtenText());
+    // A reader hears where the view is, then the same edges.
+    const QString heard = trace().view().accessibleDescription();
+    EXPECT_TRUE(heard.startsWith("Showing ") && heard.endsWith(" ms. " + trace().writtenText()))
+        << heard.toStdString();
+    QTest::keyClick(&trace().view(), Qt::Key_Left);
+    EXPECT_NE(trace().view().accessibleDescription(), heard);
     shootBoth(trace(), QStringLiteral("trace-bounce"));
 
     // A double-click on B9, which encoder 5 drives: both its channels.
