@@ -184,11 +184,17 @@ void TraceView::paintFrames(QPainter& p, const Area& a, int r) const {
         // At a turn's scale the brackets alone: words would cover them.
         if (viewSpan_ > kWordedSpanMs)
             continue;
-        label(p, a.plot, to + 6, y + metrics.ascent() / 2.0 - 1,
-              tr("pulse %1; one frame at 60 Hz: %2")
-                  .arg(lengthText(row.edges[i].at - began),
-                       tr("%1 ms").arg(shown(UserText::decimal(millisecondsText(frame, 1))))),
-              lineEnd);
+        const QString text =
+            tr("pulse %1; one frame at 60 Hz: %2")
+                .arg(lengthText(row.edges[i].at - began),
+                     tr("%1 ms").arg(shown(UserText::decimal(millisecondsText(frame, 1)))));
+        // Beside the frame, after it where the words fit there and before it
+        // otherwise: pushed inside the plot they would cross it.
+        const double width = metrics.horizontalAdvance(text);
+        const double after = to + 6;
+        const double before = from - 6 - width;
+        const double x = after + width <= a.plot.right() || before < a.plot.left() ? after : before;
+        label(p, a.plot, x, y + metrics.ascent() / 2.0 - 1, text, lineEnd);
     }
 }
 
