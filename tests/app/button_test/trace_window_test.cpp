@@ -14,10 +14,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWheelEvent>
 
