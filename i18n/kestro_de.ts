@@ -1117,6 +1117,10 @@ Siehe „%1 --help“.
         <source>Kestro board %1, %2</source>
         <translation>Kestro-Platine %1, %2</translation>
     </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>Der Verlauf von %1 steht weiter oben.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::ReportRender</name>

@@ -1117,6 +1117,10 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <source>Kestro board %1, %2</source>
         <translation>Carte Kestro %1, %2</translation>
     </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>Le tracé de %1 figure plus haut.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::ReportRender</name>

@@ -1117,6 +1117,10 @@ Prova «%1 --help».
         <source>Kestro board %1, %2</source>
         <translation>Scheda Kestro %1, %2</translation>
     </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>La traccia di %1 è più sopra.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::ReportRender</name>

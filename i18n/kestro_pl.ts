@@ -1144,6 +1144,10 @@ Spróbuj „%1 --help”.
         <source>Kestro board %1, %2</source>
         <translation>Płytka Kestro %1, %2</translation>
     </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>Przebieg %1 jest wyżej.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::ReportRender</name>

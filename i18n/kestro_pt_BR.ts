@@ -1117,6 +1117,10 @@ Tente “%1 --help”.
         <source>Kestro board %1, %2</source>
         <translation>Placa Kestro %1, %2</translation>
     </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>O traço de %1 está mais acima.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::ReportRender</name>

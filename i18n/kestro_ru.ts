@@ -1144,6 +1144,10 @@ Try &apos;%1 --help&apos;.
         <source>Kestro board %1, %2</source>
         <translation>Плата Kestro %1, %2</translation>
     </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>Осциллограмма: %1 — см. выше.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::ReportRender</name>

@@ -1090,6 +1090,10 @@ Try &apos;%1 --help&apos;.
         <source>Kestro board %1, %2</source>
         <translation>Kestro 控制板 %1，%2</translation>
     </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>%1 的波形见上文。</translation>
+    </message>
 </context>
 <context>
     <name>kestro::ReportRender</name>

@@ -38,6 +38,8 @@ private:
     const ButtonTest& test_;
     const ReportSubject& subject_;
     ReportPages& pages_;
+    // Contacts already traced for a verdict before: another names them.
+    std::vector<TracedContact> traced_;
 };
 
 namespace {
@@ -139,6 +141,14 @@ void ReportPdf::verdicts() {
 }
 
 void ReportPdf::trace(const TracedContact& contact, const QString& lead) {
+    if (std::find(traced_.begin(), traced_.end(), contact) != traced_.end()) {
+        if (!lead.isEmpty())
+            pages_.paragraph(lead, pages_.body(), 4);
+        pages_.paragraph(tr("The trace of %1 is above.").arg(contactName(contact)), pages_.body(),
+                         kGap);
+        return;
+    }
+    traced_.push_back(contact);
     TraceView view(test_, nullptr);
     view.setPalette(printed());
     view.setFont(pages_.body());
@@ -163,9 +173,12 @@ void ReportPdf::trace(const TracedContact& contact, const QString& lead) {
 }
 
 void ReportPdf::lengths() {
+    // The panel's sentence; the histogram on its own, as wide as the page,
+    // where the panel's layout would size it to the panel.
     PressHistogramPanel panel(test_, nullptr);
     panel.choose(subject_.lengthsOf);
-    PressHistogram& histogram = panel.histogram();
+    PressHistogram histogram(test_, nullptr);
+    histogram.setContact(subject_.lengthsOf);
     histogram.setPalette(printed());
     histogram.setFont(pages_.body());
     const double height = histogram.sizeHint().height();
@@ -199,7 +212,8 @@ void ReportPdf::encoders() {
     std::vector<std::vector<ReportCell>> rows;
     for (int n = 1; n <= kEncoders; ++n)
         rows.push_back(encoderCells(test_, n));
-    pages_.heading(tr("Encoders"), 40);
+    // Sixteen rows: on one page with their heading.
+    pages_.heading(tr("Encoders"), tableHeight(pages_, encoderColumns(), rows));
     printTable(pages_, encoderColumns(), rows);
 }
 

@@ -78,7 +78,23 @@ void drawRow(ReportPages& pages, const QStringList& cells, const QFont& font,
     pages.advance(height);
 }
 
+QStringList texts(const std::vector<ReportCell>& row) {
+    QStringList cells;
+    for (const ReportCell& cell : row)
+        cells << cell.text;
+    return cells;
+}
+
 } // namespace
+
+double tableHeight(ReportPages& pages, const QStringList& columns,
+                   const std::vector<std::vector<ReportCell>>& rows) {
+    const std::vector<double> widths = columnWidths(pages, columns, rows);
+    double height = rowHeight(pages, columns, pages.bold(pages.body().pointSizeF()), widths);
+    for (const auto& row : rows)
+        height += rowHeight(pages, texts(row), pages.body(), widths);
+    return height;
+}
 
 void printTable(ReportPages& pages, const QStringList& columns,
                 const std::vector<std::vector<ReportCell>>& rows) {
@@ -87,9 +103,7 @@ void printTable(ReportPages& pages, const QStringList& columns,
     const double headHeight = rowHeight(pages, columns, head, widths);
     bool headed = false;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        QStringList cells;
-        for (const ReportCell& cell : rows[r])
-            cells << cell.text;
+        const QStringList cells = texts(rows[r]);
         const double height = rowHeight(pages, cells, pages.body(), widths);
         // A new page takes the header again before its first row.
         if (!headed || pages.keep(height)) {

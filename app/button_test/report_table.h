@@ -14,5 +14,8 @@ class ReportPages;
 
 void printTable(ReportPages& pages, const QStringList& columns,
                 const std::vector<std::vector<ReportCell>>& rows);
+// How high the table is, header and rows, on one page.
+double tableHeight(ReportPages& pages, const QStringList& columns,
+                   const std::vector<std::vector<ReportCell>>& rows);
 
 } // namespace kestro
