@@ -55,6 +55,8 @@ std::optional<int> renderReportIfAsked(int argc, char** argv) {
     // Paper needs no display: a terminal without one, or a service, will do.
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // The PDF names the program that made it.
+    QCoreApplication::setApplicationName(QStringLiteral("Kestro Setup"));
     QApplication application(argc, argv);
     useSystemLanguage();
     // As the system gave them: on Windows in UTF-16, whatever the code page.
