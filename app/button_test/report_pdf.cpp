@@ -48,6 +48,8 @@ namespace {
 // and the first few show what the rest look like.
 constexpr std::size_t kTracesEach = 4;
 constexpr double kGap = 8;
+// A trace's caption and its first row.
+constexpr double kTraceTop = 120;
 
 // Paper is the country's, not the language's: Letter in the Americas that
 // use it, A4 elsewhere.
@@ -118,16 +120,17 @@ void ReportPdf::verdicts() {
     bool first = true;
     for (const Verdict& verdict : wiringVerdicts(test_)) {
         const QString text = shown(verdict.text);
-        const double height = pages_.heightOf(text, pages_.body(), pages_.width());
-        if (first)
-            pages_.heading(tr("Verdicts"), height);
-        first = false;
         std::vector<TracedContact> contacts;
         for (const int n : verdict.encoders)
             contacts.push_back({0, n});
         if (verdict.encoders.empty())
             for (const int b : verdict.buttons)
                 contacts.push_back({b, 0});
+        // The heading stays with the first verdict and the top of its trace.
+        if (first)
+            pages_.heading(tr("Verdicts"), pages_.heightOf(text, pages_.body(), pages_.width()) +
+                                               (contacts.empty() ? 0 : kTraceTop));
+        first = false;
         if (contacts.empty())
             pages_.paragraph(text, pages_.body(), 4);
         for (std::size_t i = 0; i < std::min(contacts.size(), kTracesEach); ++i)
