@@ -2,14 +2,18 @@
 // the time its report arrived, and with --summary the window's button test
 // over the same reports.
 #include "cli/commands.h"
+#include "cli/games.h"
 #include "cli/json_output.h"
 #include "cli/message.h"
 #include "cli/readback.h"
+#include "cli/report_renderer.h"
 #include "cli/test_summary.h"
 #include "cli/text.h"
 #include "cli/trace_output.h"
+#include "config/board_identity.h"
 #include "config/button_test.h"
 #include "config/button_test_report.h"
+#include "config/button_test_verdicts.h"
 #include "config/config_session.h"
 #include "config/report_walk.h"
 #include "input_report.h"
@@ -160,6 +164,32 @@ private:
     double latest_ = 0;
 };
 
+// Who the board is and what games see of it, asked before the test: the
+// board may be gone by its end. Strings and the system only; nothing is sent
+// that changes the board.
+ReportSubject reportSubject(BoardAccess& board, HidPlatform& platform) {
+    const DeviceLink& link = board.link();
+    ReportSubject subject;
+    subject.board.serial = latin1ToUtf8(board.serial());
+    subject.board.version = versionText(versionOf(link.deviceAttributes.VersionNumber));
+    if (const auto product = board.readIdentity().product)
+        subject.board.product = latin1ToUtf8(*product);
+    subject.games = gamesOf(platform, link.devicePath, link.deviceAttributes).sight.said;
+    return subject;
+}
+
+// The histogram shows the first contact a verdict names, as the window's
+// report first does.
+TracedContact firstNamed(const ButtonTest& test) {
+    for (const Verdict& verdict : wiringVerdicts(test)) {
+        if (!verdict.encoders.empty())
+            return {0, verdict.encoders.front()};
+        if (!verdict.buttons.empty())
+            return {verdict.buttons.front(), 0};
+    }
+    return {1, 0};
+}
+
 } // namespace
 
 ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
@@ -182,6 +212,10 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     else
         env.err << "; press Ctrl-C to stop." << std::endl;
 
+    std::optional<ReportSubject> subject;
+    if (invocation.pdf)
+        subject = reportSubject(board, env.platform);
+
     ButtonLog log(env.out, invocation.json, traced);
     // The window's read takes 1000 bytes; a board whose reports are longer
     // would never hand one over through it.
@@ -191,10 +225,16 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     const auto start = env.now();
     Stopwatch clock(start);
     const auto elapsed = [&] { return std::chrono::duration<double>(env.now() - start).count(); };
+    // False where the PDF asked for was not written.
     const auto summarise = [&] {
         printTraces(test, traced, start, invocation.json, env.out);
         if (invocation.summary)
             printTestSummary(test, elapsed(), invocation.json, env.out);
+        if (!subject)
+            return true;
+        subject->made = std::chrono::system_clock::now();
+        subject->lengthsOf = firstNamed(test);
+        return writeReportPdf(test, *subject, *invocation.pdf, env.reportRenderer, env.err);
     };
     // A reader that went away ends the monitor as Ctrl-C does.
     while (!env.interrupted() && env.out &&
@@ -222,8 +262,7 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
         if (read.outcome == ReadOutcome::NothingQueued)
             env.sleep(std::chrono::milliseconds(kPollIntervalMs));
     }
-    summarise();
-    return ExitStatus::Ok;
+    return summarise() ? ExitStatus::Ok : ExitStatus::BadFile;
 }
 
 } // namespace kestro::cli

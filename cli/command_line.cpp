@@ -136,6 +136,10 @@ button's release, or one shorter than 5 ms, on a button that no encoder
 drives; to know which encoders drive their buttons, --summary first reads
 the settings (the one request show sends). With --json the tally is one
 last object of type "summary".
+--pdf FILE also writes the window's test report as a PDF, in the user's
+language, with a trace of each verdict's buttons and the histogram; it is
+drawn by kestro-setup, installed beside kestroctl (exit status 10 when it
+is not, or the file cannot be written).
 --trace B37 (or E5 for encoder 5, both its buttons) prints only that
 contact's changes, each with how long the level before it lasted, and at
 the end its trace in one line, "B37: pressed 2.0 ms (bounce), released
@@ -169,7 +173,7 @@ constexpr const char* kExitStatuses = R"(Exit status:
    1  standard output failed         7  the board does not hold what was written
    2  usage error                    8  the self test failed
    3  no board (with that serial)    9  the board did not reply, or was lost
-   4  several boards, no --serial   10  the backup file is unusable
+   4  several boards, no --serial   10  the backup file or the PDF is unusable
    5  access refused
 
 KESTRO_HID_LOG=1 in the environment does what --debug does. With --demo,
@@ -268,9 +272,14 @@ private:
             command->add_option("--seconds", invocation_.seconds, "stop by itself after N seconds")
                 ->type_name("N")
                 ->check(positiveSeconds());
-        if (entry.options & kSummary)
-            command->add_flag("--summary", invocation_.summary,
-                              "the button test's tally and verdicts at the end");
+        if (entry.options & kSummary) {
+            CLI::Option* summary =
+                command->add_flag("--summary", invocation_.summary,
+                                  "the button test's tally and verdicts at the end");
+            command->add_option("--pdf", invocation_.pdf, "with --summary, its report as a PDF too")
+                ->type_name("FILE")
+                ->needs(summary);
+        }
         if (entry.options & kTrace)
             command
                 ->add_option("--trace", invocation_.traces,

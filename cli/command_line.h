@@ -19,6 +19,7 @@ struct Invocation {
     bool summary = false;            // monitor: the button test's tally at the end
     std::optional<double> seconds;   // monitor: stop after this long
     std::vector<std::string> traces; // monitor: the contacts whose edges alone it prints
+    std::optional<std::string> pdf;  // monitor --summary: the report also as a PDF
     std::optional<std::string> serial;
     std::optional<std::string> output;
     std::vector<std::string> operands;

@@ -5,6 +5,7 @@
 #include "hid_platform.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -28,6 +29,9 @@ struct Environment {
     // True once a write to out failed because its reader went away (a closed
     // pipe): what was printed is no longer wanted, which is no failure.
     std::function<bool()> readerGone = [] { return false; };
+    // The window's program, which draws the button test's PDF; empty where
+    // it is not known.
+    std::filesystem::path reportRenderer = {};
 };
 
 } // namespace kestro::cli

@@ -15,7 +15,7 @@ enum class ExitStatus : int {
     VerifyFailed = 7,   // read back, the board does not hold what was written
     SelfTestFailed = 8, // the self test failed on an input
     NoReply = 9,        // the board did not answer, answered in part, or was lost
-    BadFile = 10,       // the backup file cannot be read or written, or is not a backup
+    BadFile = 10,       // the backup file or the PDF cannot be read or written, or is not a backup
 };
 
 constexpr int code(ExitStatus status) {

@@ -107,8 +107,8 @@ int runKestroctl(const std::vector<std::string>& args, Environment& env) {
             demo.boards.advanceTo(
                 std::chrono::duration_cast<std::chrono::milliseconds>(env.now() - start));
         };
-    Environment through{logged,          env.out, env.err, env.in,        env.hidLog,
-                        env.interrupted, sleep,   env.now, env.readerGone};
+    Environment through{logged,          env.out, env.err, env.in,         env.hidLog,
+                        env.interrupted, sleep,   env.now, env.readerGone, env.reportRenderer};
     return finish(dispatch(invocation, through), env);
 }
 

@@ -2,6 +2,7 @@
 // traffic.
 #include "cli/kestroctl.h"
 #include "cli/pipe_watch.h"
+#include "cli/report_renderer.h"
 #include "system_platform.h"
 
 #include <csignal>
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
         [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); },
         [] { return std::chrono::steady_clock::now(); },
         [&watched] { return watched.readerGone(); },
+        kestro::cli::rendererBeside(),
     };
 
     const std::vector<std::string> args(argv + 1, argv + argc);

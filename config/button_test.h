@@ -142,6 +142,8 @@ public:
     std::function<void(int button, PressLength length)> pressMeasured;
 
 private:
+    // Hands the whole of it to another program, and takes it back there.
+    friend struct ButtonTestState;
     // What the test remembers of one button's contact between reports.
     struct Contact {
         ReportTime pressedAt{};

@@ -255,13 +255,25 @@ std::string buttonTestCsv(const ButtonTest& test, const TestedBoard& board,
     return csv;
 }
 
-std::string testCsvFileName(const std::string& serial, std::string_view date) {
+namespace {
+
+std::string testFileName(const std::string& serial, std::string_view date, const char* type) {
     std::string name = serial.empty() ? std::string("kestro") : serial;
     for (char& c : name)
         if (static_cast<unsigned char>(c) < 0x20 ||
             std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
             c = '_';
-    return name + "-test-" + std::string(date) + ".csv";
+    return name + "-test-" + std::string(date) + type;
+}
+
+} // namespace
+
+std::string testCsvFileName(const std::string& serial, std::string_view date) {
+    return testFileName(serial, date, ".csv");
+}
+
+std::string testPdfFileName(const std::string& serial, std::string_view date) {
+    return testFileName(serial, date, ".pdf");
 }
 
 } // namespace kestro

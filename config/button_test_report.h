@@ -30,11 +30,12 @@ UserText encoderModeText(const EncoderFigures& encoder);
 // the test began", "still held" and the like; empty otherwise.
 UserText lengthUnknownText(const ButtonTest& test, int b);
 
-// The board a test belongs to, its serial number and version in UTF-8; no
-// serial while no board was tested.
+// The board a test belongs to, its serial number, version and product in
+// UTF-8; no serial while no board was tested.
 struct TestedBoard {
     std::string serial;
     std::string version;
+    std::string product;
 };
 
 // "2026-05-04T12:02:11Z": a time that reads the same in every time zone.
@@ -48,5 +49,7 @@ std::string buttonTestCsv(const ButtonTest& test, const TestedBoard& board,
 // "KD-0002-test-2026-05-04.csv", with what no file system takes in a name
 // written as "_".
 std::string testCsvFileName(const std::string& serial, std::string_view date);
+// "KD-0002-test-2026-05-04.pdf", the same way.
+std::string testPdfFileName(const std::string& serial, std::string_view date);
 
 } // namespace kestro

@@ -70,6 +70,8 @@ public:
     }
 
 private:
+    // Hands the whole of it to another program, and takes it back there.
+    friend struct ButtonTestState;
     ContactEdge* newest(int index);
 
     std::vector<ContactEdge>

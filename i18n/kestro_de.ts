@@ -1034,6 +1034,114 @@ Siehe „%1 --help“.
     </message>
 </context>
 <context>
+    <name>kestro::ReportPages</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportPdf</name>
+    <message>
+        <source>encoder %1</source>
+        <translation>Encoder %1</translation>
+    </message>
+    <message>
+        <source>Button Test Report</source>
+        <translation>Testbericht des Tastentests</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Produkt: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Seriennummer: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Tested from %1 to %2</source>
+        <translation>Getestet von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>The system tells nothing of what games see.</source>
+        <translation>Das System sagt nichts darüber, was Spiele sehen.</translation>
+    </message>
+    <message>
+        <source>What games see</source>
+        <translation>Was Spiele sehen</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Befunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>The traces of %n more are left out: they show in the window.</source>
+        <translation>
+            <numerusform>%n weiterer Verlauf fehlt hier; das Fenster zeigt ihn.</numerusform>
+            <numerusform>%n weitere Verläufe fehlen hier; das Fenster zeigt sie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trace of %1</source>
+        <translation>Verlauf von %1</translation>
+    </message>
+    <message>
+        <source>Press lengths of %1</source>
+        <translation>Dauer der Tastendrücke von %1</translation>
+    </message>
+    <message>
+        <source>Not tried: %1.</source>
+        <translation>Nicht getestet: %1.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Encoders</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Button Test Report: %1</source>
+        <translation>Testbericht des Tastentests: %1</translation>
+    </message>
+    <message>
+        <source>Kestro board %1, %2</source>
+        <translation>Kestro-Platine %1, %2</translation>
+    </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>Der Verlauf von %1 steht weiter oben.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportRender</name>
+    <message>
+        <source>kestro-setup: cannot read the test from %1: %2</source>
+        <translation>kestro-setup: Der Test kann nicht aus %1 gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>kestro-setup: %1 holds no button test that this version can read</source>
+        <translation>kestro-setup: %1 enthält keinen Tastentest, den diese Version lesen kann</translation>
+    </message>
+    <message>
+        <source>kestro-setup: could not save %1: %2.</source>
+        <translation>kestro-setup: %1 konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>kestro-setup: --render-report takes the test&apos;s file and the PDF&apos;s</source>
+        <translation>kestro-setup: --render-report erwartet die Datei des Tests und die des PDFs</translation>
+    </message>
+</context>
+<context>
     <name>kestro::SettingsFileActions</name>
     <message>
         <source>Save Settings</source>
@@ -1194,6 +1302,18 @@ Siehe „%1 --help“.
     <message>
         <source>Trace: %1</source>
         <translation>Verlauf: %1</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>

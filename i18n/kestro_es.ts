@@ -1034,6 +1034,114 @@ Prueba «%1 --help».
     </message>
 </context>
 <context>
+    <name>kestro::ReportPages</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportPdf</name>
+    <message>
+        <source>encoder %1</source>
+        <translation>encoder %1</translation>
+    </message>
+    <message>
+        <source>Button Test Report</source>
+        <translation>Informe de la prueba de botones</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Producto: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Número de serie: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>Tested from %1 to %2</source>
+        <translation>Probado del %1 al %2</translation>
+    </message>
+    <message>
+        <source>The system tells nothing of what games see.</source>
+        <translation>El sistema no dice nada de lo que ven los juegos.</translation>
+    </message>
+    <message>
+        <source>What games see</source>
+        <translation>Lo que ven los juegos</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Diagnósticos</translation>
+    </message>
+    <message numerus="yes">
+        <source>The traces of %n more are left out: they show in the window.</source>
+        <translation>
+            <numerusform>Se omite %n traza más: la ventana la muestra.</numerusform>
+            <numerusform>Se omiten %n trazas más: la ventana las muestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trace of %1</source>
+        <translation>Traza de %1</translation>
+    </message>
+    <message>
+        <source>Press lengths of %1</source>
+        <translation>Duración de las pulsaciones de %1</translation>
+    </message>
+    <message>
+        <source>Not tried: %1.</source>
+        <translation>No probados: %1.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Botones</translation>
+    </message>
+    <message>
+        <source>Encoders</source>
+        <translation>Encoders</translation>
+    </message>
+    <message>
+        <source>Button Test Report: %1</source>
+        <translation>Informe de la prueba de botones: %1</translation>
+    </message>
+    <message>
+        <source>Kestro board %1, %2</source>
+        <translation>Placa Kestro %1, %2</translation>
+    </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>La traza de %1 está más arriba.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportRender</name>
+    <message>
+        <source>kestro-setup: cannot read the test from %1: %2</source>
+        <translation>kestro-setup: no se puede leer la prueba de %1: %2</translation>
+    </message>
+    <message>
+        <source>kestro-setup: %1 holds no button test that this version can read</source>
+        <translation>kestro-setup: %1 no contiene ninguna prueba de botones que esta versión pueda leer</translation>
+    </message>
+    <message>
+        <source>kestro-setup: could not save %1: %2.</source>
+        <translation>kestro-setup: no se pudo guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>kestro-setup: --render-report takes the test&apos;s file and the PDF&apos;s</source>
+        <translation>kestro-setup: --render-report necesita el archivo de la prueba y el del PDF</translation>
+    </message>
+</context>
+<context>
     <name>kestro::SettingsFileActions</name>
     <message>
         <source>Save Settings</source>
@@ -1194,6 +1302,18 @@ Prueba «%1 --help».
     <message>
         <source>Trace: %1</source>
         <translation>Traza: %1</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Guardar PDF…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -1034,6 +1034,114 @@ Essayez «&#xa0;%1 --help&#xa0;».
     </message>
 </context>
 <context>
+    <name>kestro::ReportPages</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportPdf</name>
+    <message>
+        <source>encoder %1</source>
+        <translation>encodeur %1</translation>
+    </message>
+    <message>
+        <source>Button Test Report</source>
+        <translation>Rapport de test des boutons</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Produit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Numéro de série&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tested from %1 to %2</source>
+        <translation>Testé du %1 au %2</translation>
+    </message>
+    <message>
+        <source>The system tells nothing of what games see.</source>
+        <translation>Le système ne dit rien de ce que voient les jeux.</translation>
+    </message>
+    <message>
+        <source>What games see</source>
+        <translation>Ce que voient les jeux</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Verdicts</translation>
+    </message>
+    <message numerus="yes">
+        <source>The traces of %n more are left out: they show in the window.</source>
+        <translation>
+            <numerusform>%n autre tracé est omis ici&#xa0;: la fenêtre le montre.</numerusform>
+            <numerusform>%n autres tracés sont omis ici&#xa0;: la fenêtre les montre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trace of %1</source>
+        <translation>Tracé de %1</translation>
+    </message>
+    <message>
+        <source>Press lengths of %1</source>
+        <translation>Durée des appuis de %1</translation>
+    </message>
+    <message>
+        <source>Not tried: %1.</source>
+        <translation>Non testés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Boutons</translation>
+    </message>
+    <message>
+        <source>Encoders</source>
+        <translation>Encodeurs</translation>
+    </message>
+    <message>
+        <source>Button Test Report: %1</source>
+        <translation>Rapport de test des boutons&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Kestro board %1, %2</source>
+        <translation>Carte Kestro %1, %2</translation>
+    </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>Le tracé de %1 figure plus haut.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportRender</name>
+    <message>
+        <source>kestro-setup: cannot read the test from %1: %2</source>
+        <translation>kestro-setup&#xa0;: impossible de lire le test dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>kestro-setup: %1 holds no button test that this version can read</source>
+        <translation>kestro-setup&#xa0;: %1 ne contient aucun test des boutons que cette version sait lire</translation>
+    </message>
+    <message>
+        <source>kestro-setup: could not save %1: %2.</source>
+        <translation>kestro-setup&#xa0;: impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>kestro-setup: --render-report takes the test&apos;s file and the PDF&apos;s</source>
+        <translation>kestro-setup&#xa0;: --render-report attend le fichier du test et celui du PDF</translation>
+    </message>
+</context>
+<context>
     <name>kestro::SettingsFileActions</name>
     <message>
         <source>Save Settings</source>
@@ -1194,6 +1302,18 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>Trace: %1</source>
         <translation>Tracé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

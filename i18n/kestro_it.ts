@@ -1034,6 +1034,114 @@ Prova «%1 --help».
     </message>
 </context>
 <context>
+    <name>kestro::ReportPages</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportPdf</name>
+    <message>
+        <source>encoder %1</source>
+        <translation>encoder %1</translation>
+    </message>
+    <message>
+        <source>Button Test Report</source>
+        <translation>Report del test dei pulsanti</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>non noto</translation>
+    </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Prodotto: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Numero di serie: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+    <message>
+        <source>Tested from %1 to %2</source>
+        <translation>Testato dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>The system tells nothing of what games see.</source>
+        <translation>Il sistema non dice nulla di ciò che vedono i giochi.</translation>
+    </message>
+    <message>
+        <source>What games see</source>
+        <translation>Cosa vedono i giochi</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Esiti</translation>
+    </message>
+    <message numerus="yes">
+        <source>The traces of %n more are left out: they show in the window.</source>
+        <translation>
+            <numerusform>Manca qui %n altra traccia: la mostra la finestra.</numerusform>
+            <numerusform>Mancano qui altre %n tracce: le mostra la finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trace of %1</source>
+        <translation>Traccia di %1</translation>
+    </message>
+    <message>
+        <source>Press lengths of %1</source>
+        <translation>Durata delle pressioni di %1</translation>
+    </message>
+    <message>
+        <source>Not tried: %1.</source>
+        <translation>Non provati: %1.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Pulsanti</translation>
+    </message>
+    <message>
+        <source>Encoders</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Button Test Report: %1</source>
+        <translation>Report del test dei pulsanti: %1</translation>
+    </message>
+    <message>
+        <source>Kestro board %1, %2</source>
+        <translation>Scheda Kestro %1, %2</translation>
+    </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>La traccia di %1 è più sopra.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportRender</name>
+    <message>
+        <source>kestro-setup: cannot read the test from %1: %2</source>
+        <translation>kestro-setup: impossibile leggere il test da %1: %2</translation>
+    </message>
+    <message>
+        <source>kestro-setup: %1 holds no button test that this version can read</source>
+        <translation>kestro-setup: %1 non contiene un test dei pulsanti leggibile da questa versione</translation>
+    </message>
+    <message>
+        <source>kestro-setup: could not save %1: %2.</source>
+        <translation>kestro-setup: impossibile salvare %1: %2.</translation>
+    </message>
+    <message>
+        <source>kestro-setup: --render-report takes the test&apos;s file and the PDF&apos;s</source>
+        <translation>kestro-setup: --render-report richiede il file del test e quello del PDF</translation>
+    </message>
+</context>
+<context>
     <name>kestro::SettingsFileActions</name>
     <message>
         <source>Save Settings</source>
@@ -1194,6 +1302,18 @@ Prova «%1 --help».
     <message>
         <source>Trace: %1</source>
         <translation>Traccia: %1</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Salva PDF…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

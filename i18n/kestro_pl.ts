@@ -1060,6 +1060,115 @@ Spróbuj „%1 --help”.
     </message>
 </context>
 <context>
+    <name>kestro::ReportPages</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Strona %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportPdf</name>
+    <message>
+        <source>encoder %1</source>
+        <translation>enkoder %1</translation>
+    </message>
+    <message>
+        <source>Button Test Report</source>
+        <translation>Raport z testu przycisków</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Numer seryjny: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <source>Tested from %1 to %2</source>
+        <translation>Testowano od %1 do %2</translation>
+    </message>
+    <message>
+        <source>The system tells nothing of what games see.</source>
+        <translation>System nie mówi nic o tym, co widzą gry.</translation>
+    </message>
+    <message>
+        <source>What games see</source>
+        <translation>Co widzą gry</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message numerus="yes">
+        <source>The traces of %n more are left out: they show in the window.</source>
+        <translation>
+            <numerusform>Pominięto tu %n kolejny przebieg: pokazuje go okno.</numerusform>
+            <numerusform>Pominięto tu %n kolejne przebiegi: pokazuje je okno.</numerusform>
+            <numerusform>Pominięto tu %n kolejnych przebiegów: pokazuje je okno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trace of %1</source>
+        <translation>Przebieg %1</translation>
+    </message>
+    <message>
+        <source>Press lengths of %1</source>
+        <translation>Czas wciśnięć %1</translation>
+    </message>
+    <message>
+        <source>Not tried: %1.</source>
+        <translation>Niesprawdzone: %1.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Przyciski</translation>
+    </message>
+    <message>
+        <source>Encoders</source>
+        <translation>Enkodery</translation>
+    </message>
+    <message>
+        <source>Button Test Report: %1</source>
+        <translation>Raport z testu przycisków: %1</translation>
+    </message>
+    <message>
+        <source>Kestro board %1, %2</source>
+        <translation>Płytka Kestro %1, %2</translation>
+    </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>Przebieg %1 jest wyżej.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportRender</name>
+    <message>
+        <source>kestro-setup: cannot read the test from %1: %2</source>
+        <translation>kestro-setup: nie można odczytać testu z %1: %2</translation>
+    </message>
+    <message>
+        <source>kestro-setup: %1 holds no button test that this version can read</source>
+        <translation>kestro-setup: %1 nie zawiera testu przycisków, który ta wersja potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>kestro-setup: could not save %1: %2.</source>
+        <translation>kestro-setup: nie udało się zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>kestro-setup: --render-report takes the test&apos;s file and the PDF&apos;s</source>
+        <translation>kestro-setup: --render-report wymaga pliku testu i pliku PDF</translation>
+    </message>
+</context>
+<context>
     <name>kestro::SettingsFileActions</name>
     <message>
         <source>Save Settings</source>
@@ -1221,6 +1330,18 @@ Spróbuj „%1 --help”.
     <message>
         <source>Trace: %1</source>
         <translation>Przebieg: %1</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Zapisz PDF…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

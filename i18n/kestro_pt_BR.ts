@@ -1034,6 +1034,114 @@ Tente “%1 --help”.
     </message>
 </context>
 <context>
+    <name>kestro::ReportPages</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportPdf</name>
+    <message>
+        <source>encoder %1</source>
+        <translation>encoder %1</translation>
+    </message>
+    <message>
+        <source>Button Test Report</source>
+        <translation>Relatório do teste de botões</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Produto: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Número de série: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>Tested from %1 to %2</source>
+        <translation>Testado de %1 a %2</translation>
+    </message>
+    <message>
+        <source>The system tells nothing of what games see.</source>
+        <translation>O sistema não diz nada sobre o que os jogos veem.</translation>
+    </message>
+    <message>
+        <source>What games see</source>
+        <translation>O que os jogos veem</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Vereditos</translation>
+    </message>
+    <message numerus="yes">
+        <source>The traces of %n more are left out: they show in the window.</source>
+        <translation>
+            <numerusform>Falta aqui %n traço: a janela o mostra.</numerusform>
+            <numerusform>Faltam aqui %n traços: a janela os mostra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trace of %1</source>
+        <translation>Traço de %1</translation>
+    </message>
+    <message>
+        <source>Press lengths of %1</source>
+        <translation>Duração dos acionamentos de %1</translation>
+    </message>
+    <message>
+        <source>Not tried: %1.</source>
+        <translation>Não testados: %1.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Botões</translation>
+    </message>
+    <message>
+        <source>Encoders</source>
+        <translation>Encoders</translation>
+    </message>
+    <message>
+        <source>Button Test Report: %1</source>
+        <translation>Relatório do teste de botões: %1</translation>
+    </message>
+    <message>
+        <source>Kestro board %1, %2</source>
+        <translation>Placa Kestro %1, %2</translation>
+    </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>O traço de %1 está mais acima.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportRender</name>
+    <message>
+        <source>kestro-setup: cannot read the test from %1: %2</source>
+        <translation>kestro-setup: não foi possível ler o teste de %1: %2</translation>
+    </message>
+    <message>
+        <source>kestro-setup: %1 holds no button test that this version can read</source>
+        <translation>kestro-setup: %1 não contém um teste de botões que esta versão consiga ler</translation>
+    </message>
+    <message>
+        <source>kestro-setup: could not save %1: %2.</source>
+        <translation>kestro-setup: não foi possível salvar %1: %2.</translation>
+    </message>
+    <message>
+        <source>kestro-setup: --render-report takes the test&apos;s file and the PDF&apos;s</source>
+        <translation>kestro-setup: --render-report precisa do arquivo do teste e do PDF</translation>
+    </message>
+</context>
+<context>
     <name>kestro::SettingsFileActions</name>
     <message>
         <source>Save Settings</source>
@@ -1194,6 +1302,18 @@ Tente “%1 --help”.
     <message>
         <source>Trace: %1</source>
         <translation>Traço: %1</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Salvar PDF…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salvar PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -1060,6 +1060,115 @@ Try &apos;%1 --help&apos;.
     </message>
 </context>
 <context>
+    <name>kestro::ReportPages</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Страница %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportPdf</name>
+    <message>
+        <source>encoder %1</source>
+        <translation>энкодер %1</translation>
+    </message>
+    <message>
+        <source>Button Test Report</source>
+        <translation>Отчёт о тесте кнопок</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Модель: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Серийный номер: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <source>Tested from %1 to %2</source>
+        <translation>Тест с %1 по %2</translation>
+    </message>
+    <message>
+        <source>The system tells nothing of what games see.</source>
+        <translation>Система ничего не сообщает о том, что видят игры.</translation>
+    </message>
+    <message>
+        <source>What games see</source>
+        <translation>Что видят игры</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Заключения</translation>
+    </message>
+    <message numerus="yes">
+        <source>The traces of %n more are left out: they show in the window.</source>
+        <translation>
+            <numerusform>Ещё %n осциллограмма здесь опущена: её показывает окно.</numerusform>
+            <numerusform>Ещё %n осциллограммы здесь опущены: их показывает окно.</numerusform>
+            <numerusform>Ещё %n осциллограмм здесь опущено: их показывает окно.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trace of %1</source>
+        <translation>Осциллограмма: %1</translation>
+    </message>
+    <message>
+        <source>Press lengths of %1</source>
+        <translation>Длительность нажатий: %1</translation>
+    </message>
+    <message>
+        <source>Not tried: %1.</source>
+        <translation>Не проверены: %1.</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Кнопки</translation>
+    </message>
+    <message>
+        <source>Encoders</source>
+        <translation>Энкодеры</translation>
+    </message>
+    <message>
+        <source>Button Test Report: %1</source>
+        <translation>Отчёт о тесте кнопок: %1</translation>
+    </message>
+    <message>
+        <source>Kestro board %1, %2</source>
+        <translation>Плата Kestro %1, %2</translation>
+    </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>Осциллограмма: %1 — см. выше.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportRender</name>
+    <message>
+        <source>kestro-setup: cannot read the test from %1: %2</source>
+        <translation>kestro-setup: не удаётся прочитать тест из %1: %2</translation>
+    </message>
+    <message>
+        <source>kestro-setup: %1 holds no button test that this version can read</source>
+        <translation>kestro-setup: в %1 нет теста кнопок, который может прочитать эта версия</translation>
+    </message>
+    <message>
+        <source>kestro-setup: could not save %1: %2.</source>
+        <translation>kestro-setup: не удалось сохранить %1: %2.</translation>
+    </message>
+    <message>
+        <source>kestro-setup: --render-report takes the test&apos;s file and the PDF&apos;s</source>
+        <translation>kestro-setup: --render-report принимает файл теста и файл PDF</translation>
+    </message>
+</context>
+<context>
     <name>kestro::SettingsFileActions</name>
     <message>
         <source>Save Settings</source>
@@ -1221,6 +1330,18 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Trace: %1</source>
         <translation>Осциллограмма: %1</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Сохранить PDF…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Сохранить PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -1008,6 +1008,113 @@ Try &apos;%1 --help&apos;.
     </message>
 </context>
 <context>
+    <name>kestro::ReportPages</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportPdf</name>
+    <message>
+        <source>encoder %1</source>
+        <translation>编码器 %1</translation>
+    </message>
+    <message>
+        <source>Button Test Report</source>
+        <translation>按键测试报告</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>产品：%1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>序列号：%1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>Tested from %1 to %2</source>
+        <translation>测试时间：%1 至 %2</translation>
+    </message>
+    <message>
+        <source>The system tells nothing of what games see.</source>
+        <translation>系统没有提供游戏所见的信息。</translation>
+    </message>
+    <message>
+        <source>What games see</source>
+        <translation>游戏所见</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>结论</translation>
+    </message>
+    <message numerus="yes">
+        <source>The traces of %n more are left out: they show in the window.</source>
+        <translation>
+            <numerusform>另有 %n 个波形未列出：可在窗口中查看。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trace of %1</source>
+        <translation>%1 的波形</translation>
+    </message>
+    <message>
+        <source>Press lengths of %1</source>
+        <translation>%1 的按下时长</translation>
+    </message>
+    <message>
+        <source>Not tried: %1.</source>
+        <translation>未测试：%1。</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Encoders</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Button Test Report: %1</source>
+        <translation>按键测试报告：%1</translation>
+    </message>
+    <message>
+        <source>Kestro board %1, %2</source>
+        <translation>Kestro 控制板 %1，%2</translation>
+    </message>
+    <message>
+        <source>The trace of %1 is above.</source>
+        <translation>%1 的波形见上文。</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ReportRender</name>
+    <message>
+        <source>kestro-setup: cannot read the test from %1: %2</source>
+        <translation>kestro-setup：无法从 %1 读取测试：%2</translation>
+    </message>
+    <message>
+        <source>kestro-setup: %1 holds no button test that this version can read</source>
+        <translation>kestro-setup：%1 不含此版本可读取的按键测试</translation>
+    </message>
+    <message>
+        <source>kestro-setup: could not save %1: %2.</source>
+        <translation>kestro-setup：无法保存 %1：%2。</translation>
+    </message>
+    <message>
+        <source>kestro-setup: --render-report takes the test&apos;s file and the PDF&apos;s</source>
+        <translation>kestro-setup：--render-report 需要测试文件和 PDF 文件</translation>
+    </message>
+</context>
+<context>
     <name>kestro::SettingsFileActions</name>
     <message>
         <source>Save Settings</source>
@@ -1167,6 +1274,18 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>Trace: %1</source>
         <translation>波形：%1</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>保存 PDF…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,13 @@
 #include "app/button_test/test_report_dialog.h"
 
 #include "app/button_test/press_histogram.h"
+#include "app/button_test/report_cells.h"
+#include "app/button_test/report_pdf.h"
 #include "app/language/shown_text.h"
 #include "app/style/screen_fit.h"
 #include "config/button_test.h"
 #include "config/button_test_verdicts.h"
 #include "config/file_replace.h"
-#include "config/setting_items.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -60,26 +61,12 @@ FigureItem& cell(QTableWidget* view, int row, int column) {
     return *static_cast<FigureItem*>(view->item(row, column));
 }
 
-void setCount(FigureItem& item, std::uint64_t count) {
-    item.set(QString::number(count), static_cast<double>(count));
-}
-
-void setLength(FigureItem& item, const ButtonFigures& figures, PressLength length) {
-    if (figures.measured == 0) {
-        // The note says why, where a press was made.
-        item.set(figures.presses > 0 ? TestReportDialog::tr("unknown") : QString(), -1);
-        return;
+void setRow(QTableWidget* view, int row, const std::vector<ReportCell>& cells) {
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+        const ReportCell& figure = cells[static_cast<std::size_t>(c)];
+        cell(view, row, c).set(figure.text, figure.key);
+        cell(view, row, c).setToolTip(figure.tip);
     }
-    item.set(shown(UserText::decimal(millisecondsText(length, 1))),
-             std::chrono::duration<double, std::milli>(length).count());
-}
-
-// Blank for an encoder that drives nothing: it takes no steps.
-void setSteps(FigureItem& item, const EncoderFigures& encoder, std::uint32_t steps) {
-    if (encoder.mode > 0)
-        setCount(item, steps);
-    else
-        item.set(QString(), -1);
 }
 
 // Refilling a sorted table moves rows under the cells being set: the sort
@@ -145,12 +132,10 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     });
     pressLengths_ = new PressHistogramPanel(test, this);
     tables_ = new QWidget(this);
-    buttons_ = table(tables_, QStringLiteral("Buttons"), tr("Buttons"), kTestedButtons,
-                     {tr("Button"), tr("Tried"), tr("Presses"), tr("Shortest press (ms)"),
-                      tr("Longest press (ms)"), tr("Bounces"), tr("Note")});
-    encoders_ = table(tables_, QStringLiteral("Encoders"), tr("Encoders"), kEncoders,
-                      {tr("Encoder"), tr("Buttons"), tr("Mode"), tr("Steps, first button"),
-                       tr("Steps, second button"), tr("Steps against the turn")});
+    buttons_ =
+        table(tables_, QStringLiteral("Buttons"), tr("Buttons"), kTestedButtons, buttonColumns());
+    encoders_ =
+        table(tables_, QStringLiteral("Encoders"), tr("Encoders"), kEncoders, encoderColumns());
     saved_ = new QLabel(this);
     saved_->setObjectName(QStringLiteral("TestReportSaved"));
     saved_->setWordWrap(true);
@@ -159,6 +144,10 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     save_->setObjectName(QStringLiteral("SaveCsv"));
     save_->setAccessibleName(tr("Save CSV"));
     connect(save_, &QPushButton::clicked, this, &TestReportDialog::askAndSave);
+    savePdf_ = box->addButton(tr("Save PDF\u2026"), QDialogButtonBox::ActionRole);
+    savePdf_->setObjectName(QStringLiteral("SavePdf"));
+    savePdf_->setAccessibleName(tr("Save PDF"));
+    connect(savePdf_, &QPushButton::clicked, this, &TestReportDialog::askAndSavePdf);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* tables = new QVBoxLayout(tables_);
@@ -185,6 +174,10 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     askFileName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Save Test Report"), proposed,
                                             tr("CSV files (*.csv)"));
+    };
+    askPdfFileName = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, tr("Save Test Report"), proposed,
+                                            tr("PDF files (*.pdf)"));
     };
     refresher_.setInterval(kRefreshMs);
     connect(&refresher_, &QTimer::timeout, this, &TestReportDialog::refresh);
@@ -233,6 +226,7 @@ void TestReportDialog::showBoard() {
     verdicts_->setVisible(!none);
     summary_->setVisible(!none);
     save_->setEnabled(!none);
+    savePdf_->setEnabled(!none);
     if (none) {
         setWindowTitle(tr("Test Report"));
         heading_->setText(tr("Nothing to test yet: no board is open. Plug in a Kestro board, "
@@ -274,28 +268,7 @@ void TestReportDialog::fillButtons() {
     for (int row = 0; row < kTestedButtons; ++row) {
         // Rows move when sorted; the first cell says whose a row is.
         const int b = static_cast<int>(cell(buttons_, row, 0).data(Qt::UserRole).toDouble());
-        const int button = b >= 1 ? b : row + 1;
-        const ButtonFigures& f = test_.button(button);
-        cell(buttons_, row, 0).set(QStringLiteral("B%1").arg(button), button);
-        cell(buttons_, row, 1).set(f.tried ? tr("yes") : tr("no"), f.tried ? 1 : 0);
-        setCount(cell(buttons_, row, 2), f.presses);
-        setLength(cell(buttons_, row, 3), f, f.shortest);
-        setLength(cell(buttons_, row, 4), f, f.longest);
-        // An encoder's pulses are not judged as bounces.
-        const bool driven = test_.drivenByEncoder(button);
-        if (driven)
-            cell(buttons_, row, 5).set(QStringLiteral("\u2013"), -1);
-        else
-            setCount(cell(buttons_, row, 5), f.bounces);
-        cell(buttons_, row, 5)
-            .setToolTip(driven ? tr("Encoder %1 drives B%2: its pulses are steps, which are not "
-                                    "judged as bounces.")
-                                     .arg((button + 1) / 2)
-                                     .arg(button)
-                               : QString());
-        const UserText why = lengthUnknownText(test_, button);
-        const QString note = why.empty() ? QString() : tr("Length unknown: %1.").arg(shown(why));
-        cell(buttons_, row, 6).set(note, why.empty() ? 0 : 1);
+        setRow(buttons_, row, buttonCells(test_, b >= 1 ? b : row + 1));
     }
 }
 
@@ -303,15 +276,7 @@ void TestReportDialog::fillEncoders() {
     const SortPaused paused(encoders_);
     for (int row = 0; row < kEncoders; ++row) {
         const int e = static_cast<int>(cell(encoders_, row, 0).data(Qt::UserRole).toDouble());
-        const int n = e >= 1 ? e : row + 1;
-        const EncoderFigures& figures = test_.encoder(n);
-        cell(encoders_, row, 0).set(QString::number(n), n);
-        cell(encoders_, row, 1).set(QString::fromStdString(encoderButtons(n)), n);
-        const QString mode = shown(encoderModeText(figures));
-        cell(encoders_, row, 2).set(mode.isEmpty() ? tr("unknown") : mode, figures.mode);
-        setSteps(cell(encoders_, row, 3), figures, figures.steps[0]);
-        setSteps(cell(encoders_, row, 4), figures, figures.steps[1]);
-        setSteps(cell(encoders_, row, 5), figures, figures.against);
+        setRow(encoders_, row, encoderCells(test_, e >= 1 ? e : row + 1));
     }
 }
 
@@ -327,9 +292,32 @@ bool TestReportDialog::saveCsv(const QString& path) {
     const auto failed =
         replaceFile(std::filesystem::path(path.toStdU16String()),
                     buttonTestCsv(test_, board_(), std::chrono::system_clock::now()));
+    said(path, failed);
+    return !failed;
+}
+
+void TestReportDialog::askAndSavePdf() {
+    const QString path = askPdfFileName(QString::fromStdString(testPdfFileName(
+        board_().serial, QDate::currentDate().toString(Qt::ISODate).toStdString())));
+    if (!path.isEmpty())
+        savePdf(path);
+}
+
+bool TestReportDialog::savePdf(const QString& path) {
+    ReportSubject subject{board_(), std::chrono::system_clock::now(),
+                          games ? games() : std::vector<UserText>{},
+                          pressLengths_->histogram().contact()};
+    const QByteArray pdf = reportPdf(test_, subject);
+    const auto failed =
+        replaceFile(std::filesystem::path(path.toStdU16String()),
+                    std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    said(path, failed);
+    return !failed;
+}
+
+void TestReportDialog::said(const QString& path, const std::optional<UserText>& failed) {
     saved_->setText(failed ? tr("Could not save %1: %2.").arg(path, shown(*failed))
                            : tr("Saved to %1.").arg(path));
-    return !failed;
 }
 
 } // namespace kestro

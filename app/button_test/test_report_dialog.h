@@ -1,7 +1,7 @@
 // The button test's report: the board and when the test began, the verdicts
 // on its wiring, a sortable table of the 128 buttons and one of the 16
 // encoders with their figures, kept up to date while it is open, and saved
-// as CSV on request.
+// as CSV or as a PDF to share on request.
 #pragma once
 
 #include "config/button_test_report.h"
@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -33,6 +35,8 @@ public:
     void refresh();
     // Writes the CSV to path whole, or leaves what was there; says which.
     bool saveCsv(const QString& path);
+    // The same for the PDF.
+    bool savePdf(const QString& path);
 
     QTableWidget& buttonTable() { return *buttons_; }
     QTableWidget& encoderTable() { return *encoders_; }
@@ -40,6 +44,9 @@ public:
     // Where Save CSV… asks for the file, given the name it proposes; tests
     // answer instead.
     std::function<QString(const QString& proposed)> askFileName;
+    std::function<QString(const QString& proposed)> askPdfFileName;
+    // What the games line says of the board, for the PDF.
+    std::function<std::vector<UserText>()> games;
     // A verdict's link to the trace of one of its contacts, followed.
     std::function<void(const TracedContact& contact)> traceAsked;
     PressHistogramPanel& pressLengths() { return *pressLengths_; }
@@ -54,6 +61,8 @@ private:
     void fillButtons();
     void fillEncoders();
     void askAndSave();
+    void askAndSavePdf();
+    void said(const QString& path, const std::optional<UserText>& failed);
 
     const ButtonTest& test_;
     std::function<TestedBoard()> board_;
@@ -62,6 +71,7 @@ private:
     QLabel* summary_ = nullptr;
     QWidget* tables_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* savePdf_ = nullptr;
     QLabel* saved_ = nullptr;
     QTableWidget* buttons_ = nullptr;
     QTableWidget* encoders_ = nullptr;

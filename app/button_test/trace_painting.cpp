@@ -74,7 +74,11 @@ void TraceView::paintAxis(QPainter& p, const Area& a) const {
         p.drawLine(QPointF(x, a.plot.top()), QPointF(x, a.plot.bottom() + 4));
         p.setPen(inks.text);
         const QString text = msText(ms, decimals);
-        p.drawText(QPointF(x - p.fontMetrics().horizontalAdvance(text) / 2.0, baseline), text);
+        const double half = p.fontMetrics().horizontalAdvance(text) / 2.0;
+        // A figure at the right end would be cut by the trace's edge.
+        if (x + half > width() - 1)
+            continue;
+        p.drawText(QPointF(x - half, baseline), text);
     }
     p.setPen(inks.text);
     p.drawLine(a.plot.bottomLeft(), a.plot.bottomRight());
@@ -184,11 +188,22 @@ void TraceView::paintFrames(QPainter& p, const Area& a, int r) const {
         // At a turn's scale the brackets alone: words would cover them.
         if (viewSpan_ > kWordedSpanMs)
             continue;
-        label(p, a.plot, to + 6, y + metrics.ascent() / 2.0 - 1,
-              tr("pulse %1; one frame at 60 Hz: %2")
-                  .arg(lengthText(row.edges[i].at - began),
-                       tr("%1 ms").arg(shown(UserText::decimal(millisecondsText(frame, 1))))),
-              lineEnd);
+        const QString text =
+            tr("pulse %1; one frame at 60 Hz: %2")
+                .arg(lengthText(row.edges[i].at - began),
+                     tr("%1 ms").arg(shown(UserText::decimal(millisecondsText(frame, 1)))));
+        // Beside the frame, after it where the words fit there, else before
+        // it, else above it: pushed inside the plot they would cross it.
+        const double width = metrics.horizontalAdvance(text);
+        double x = to + 6;
+        double baseline = y + metrics.ascent() / 2.0 - 1;
+        if (x + width > a.plot.right() && from - 6 - width >= a.plot.left()) {
+            x = from - 6 - width;
+        } else if (x + width > a.plot.right()) {
+            x = from;
+            baseline = y - 7;
+        }
+        label(p, a.plot, x, baseline, text, lineEnd);
     }
 }
 
@@ -219,7 +234,8 @@ void TraceView::paintSteps(QPainter& p, const Area& a, int r) const {
         p.setPen(QPen(ink, 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(x, y), 10, 10);
-        label(p, a.plot, x - 10, lineBaseline(metrics, a.top(r), 1), tr("against the turn"),
+        // Right of the ring, whose foot reaches into the line.
+        label(p, a.plot, x + 12, lineBaseline(metrics, a.top(r), 1), tr("against the turn"),
               lineEnd);
     }
 }

@@ -2,11 +2,15 @@
 // through the logging decorator so that the debug category can show it.
 #include "app/start/hid_log_category.h"
 #include "app/start/program_start.h"
+#include "app/start/report_render.h"
 #include "app/window/frm_main.h"
 #include "logging_platform.h"
 #include "system_platform.h"
 
 int main(int argc, char* argv[]) {
+    // kestroctl's report, drawn without a window.
+    if (const std::optional<int> status = kestro::renderReportIfAsked(argc, argv))
+        return *status;
     const std::unique_ptr<QApplication> application = kestro::startApplication(
         argc, argv,
         {QStringLiteral("kestro-setup"), QStringLiteral("Kestro Setup"),

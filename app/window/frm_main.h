@@ -240,8 +240,11 @@ private:
     GamesLine* gamesLine_ = nullptr;
     FittedLabel* lastPressed_ = nullptr;
     std::bitset<kTestedButtons> shownLastPressed_;
-    // The version of the board under test, kept while it is away.
+    // The version and product of the board under test, kept while it is away.
     std::string testedVersion_;
+    std::string testedProduct_;
+    // What the games line says, for the report to share.
+    std::vector<UserText> gamesSaid_;
     TestReportDialog* testReport_ = nullptr;
     TraceDialog* trace_ = nullptr;
     StatusLine* statusLine_ = nullptr;

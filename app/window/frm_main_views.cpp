@@ -124,6 +124,7 @@ void frmMain::setCaption(Caption caption, const UserText& text) {
 
 void frmMain::showGames(const GameSight& sight) {
     gamesLine_->showSight(sight);
+    gamesSaid_ = sight.said;
     for (int k = 0; k < kTestedButtons; ++k)
         lampGrid_->setHiddenFromGames(k, sight.hidden[static_cast<std::size_t>(k)]);
 }
@@ -190,6 +191,7 @@ TestReportDialog& frmMain::showTestReport() {
         testReport_ = new TestReportDialog(
             poll_.buttonTest(), [this] { return testedBoard(); }, this);
         testReport_->traceAsked = [this](const TracedContact& contact) { showTrace(contact); };
+        testReport_->games = [this] { return gamesSaid_; };
     }
     testReport_->show();
     testReport_->raise();
@@ -199,9 +201,11 @@ TestReportDialog& frmMain::showTestReport() {
 
 TestedBoard frmMain::testedBoard() {
     const std::string& serial = poll_.testedSerial();
-    if (link_.deviceDetected && link_.openSerial == serial)
+    if (link_.deviceDetected && link_.openSerial == serial) {
         testedVersion_ = versionText(versionOf(link_.deviceAttributes.VersionNumber));
-    return {latin1ToUtf8(serial), testedVersion_};
+        testedProduct_ = lblProduct_->text().trimmed().toStdString();
+    }
+    return {latin1ToUtf8(serial), testedVersion_, testedProduct_};
 }
 
 void frmMain::showLastPressed() {

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The board, the times and the verdicts first; a verdict's commas quoted.
 TEST(TallyCsv, SaysEveryFigureWithoutTheLocalesComma) {
     const ButtonTest test = played({"", 2, {{0, 1}, {3, 0}, {5, 1}, {45, 0}, {60, 4}}, 0, 0, {}});
-    const std::string csv = buttonTestCsv(test, {"KD-0002", "1.3"}, test.began());
+    const std::string csv = buttonTestCsv(test, {"KD-0002", "1.3", {}}, test.began());
     const std::string began = utcTimeText(test.began());
     EXPECT_EQ(csv.substr(0, csv.find("button,2,")),
               "kind,number,buttons,mode,tried,presses,shortest_ms,longest_ms,length_unknown,"
@@ -175,7 +175,7 @@ TEST(TallyCsv, SaysEveryFigureWithoutTheLocalesComma) {
     // would run as formulas.
     ButtonTest lossy = played({"", 0, {}, 0, 0, {}});
     lossy.lose(0, LossCount::Possible);
-    const std::string risky = buttonTestCsv(lossy, {"=1+2", "@SUM(A1)"}, lossy.began());
+    const std::string risky = buttonTestCsv(lossy, {"=1+2", "@SUM(A1)", {}}, lossy.began());
     EXPECT_NE(risky.find(",1,0,possible,\"'=1+2\",\"'@SUM(A1)\","), std::string::npos) << risky;
 }
 

@@ -11,9 +11,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -135,6 +139,30 @@ TEST_F(TraceWindow, TheReportLinksEachVerdictToItsTraceAndChartsItsLengths) {
     shootBoth(report, QStringLiteral("report-histogram-b37"));
     report.pressLengths().choose({0, 5});
     shootBoth(report.pressLengths(), QStringLiteral("histogram-encoder5"));
+}
+
+// The PDF that Save PDF… writes: whole, several pages long, under the name
+// it proposes; pdftoppm turns it into the pictures looked at.
+TEST_F(TraceWindow, SavePdfWritesTheReportOnSeveralPages) {
+    TestReportDialog& report = window->showTestReport();
+    QString proposed;
+    const QString path = QStringLiteral(KESTRO_SCREENSHOT_DIR "/report.pdf");
+    QDir().mkpath(QStringLiteral(KESTRO_SCREENSHOT_DIR));
+    report.askPdfFileName = [&](const QString& name) {
+        proposed = name;
+        return path;
+    };
+    QTest::mouseClick(report.findChild<QPushButton*>("SavePdf"), Qt::LeftButton);
+    EXPECT_EQ(proposed, "KD-0002-test-" + QDate::currentDate().toString(Qt::ISODate) + ".pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-1."));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    // The verdicts' five traces, the histogram and 111 rows of buttons.
+    const auto pages = QRegularExpression(QStringLiteral("/Count (\\d+)")).match(pdf);
+    EXPECT_GE(pages.captured(1).toInt(), 5) << pages.captured(0).toStdString();
+    EXPECT_LE(pages.captured(1).toInt(), 8);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(PollLoop, TheButtonTestMarksLampsCountsAndResets) {
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const std::string csv = saved.readAll().toStdString();
-    const std::string expected = buttonTestCsv(window->buttonTest(), {"K0001", "1.3"}, {});
+    const std::string expected = buttonTestCsv(window->buttonTest(), {"K0001", "1.3", {}}, {});
     // All but the time it was saved.
     EXPECT_EQ(csv.substr(csv.find("\r\nverdict,")), expected.substr(expected.find("\r\nverdict,")));
     EXPECT_NE(csv.find(",K0001,1.3,"), std::string::npos);
