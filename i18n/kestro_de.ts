@@ -1315,6 +1315,10 @@ Siehe „%1 --help“.
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Befunde</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceDialog</name>

@@ -1315,6 +1315,10 @@ Prueba «%1 --help».
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Diagnósticos</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceDialog</name>

@@ -1315,6 +1315,10 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Verdicts</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceDialog</name>

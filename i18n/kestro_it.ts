@@ -1315,6 +1315,10 @@ Prova «%1 --help».
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Esiti</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceDialog</name>

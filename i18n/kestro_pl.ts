@@ -1343,6 +1343,10 @@ Spróbuj „%1 --help”.
         <source>PDF files (*.pdf)</source>
         <translation>Pliki PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Wyniki</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceDialog</name>

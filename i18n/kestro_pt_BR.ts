@@ -1315,6 +1315,10 @@ Tente “%1 --help”.
         <source>PDF files (*.pdf)</source>
         <translation>Arquivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Vereditos</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceDialog</name>

@@ -1343,6 +1343,10 @@ Try &apos;%1 --help&apos;.
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Заключения</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceDialog</name>

@@ -1287,6 +1287,10 @@ Try &apos;%1 --help&apos;.
         <source>PDF files (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>结论</translation>
+    </message>
 </context>
 <context>
     <name>kestro::TraceDialog</name>

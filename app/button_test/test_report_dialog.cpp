@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -131,11 +132,12 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
             traceAsked(*contact);
     });
     pressLengths_ = new PressHistogramPanel(test, this);
-    tables_ = new QWidget(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("TestReportTabs"));
     buttons_ =
-        table(tables_, QStringLiteral("Buttons"), tr("Buttons"), kTestedButtons, buttonColumns());
+        table(tabs_, QStringLiteral("Buttons"), tr("Buttons"), kTestedButtons, buttonColumns());
     encoders_ =
-        table(tables_, QStringLiteral("Encoders"), tr("Encoders"), kEncoders, encoderColumns());
+        table(tabs_, QStringLiteral("Encoders"), tr("Encoders"), kEncoders, encoderColumns());
     saved_ = new QLabel(this);
     saved_->setObjectName(QStringLiteral("TestReportSaved"));
     saved_->setWordWrap(true);
@@ -150,24 +152,25 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     connect(savePdf_, &QPushButton::clicked, this, &TestReportDialog::askAndSavePdf);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* tables = new QVBoxLayout(tables_);
-    tables->setContentsMargins(0, 0, 0, 0);
-    tables->addWidget(new QLabel(tr("Buttons"), tables_));
-    tables->addWidget(buttons_, 3);
-    tables->addWidget(new QLabel(tr("Encoders"), tables_));
-    tables->addWidget(encoders_, 2);
-    // The words above the tables scroll where the screen cannot hold them
-    // and the tables at their smallest; the buttons stay in sight.
+    // Each table on a page of its own, so that the verdicts and the histogram
+    // have the room a larger font needs and a table shows more than a few
+    // rows; the words alone scroll where even their page is too small.
     auto* words = new QWidget(this);
     auto* column = new QVBoxLayout(words);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(heading_);
     column->addWidget(verdicts_);
     column->addWidget(summary_);
+    column->addStretch();
+    auto* found = new QWidget(tabs_);
+    auto* page = new QVBoxLayout(found);
+    page->addWidget(scrollingArea(words), 1);
+    page->addWidget(pressLengths_);
+    tabs_->addTab(found, tr("Verdicts"));
+    tabs_->addTab(buttons_, tr("Buttons"));
+    tabs_->addTab(encoders_, tr("Encoders"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scrollingArea(words));
-    layout->addWidget(tables_, 1);
-    layout->addWidget(pressLengths_);
+    layout->addWidget(heading_);
+    layout->addWidget(tabs_, 1);
     layout->addWidget(saved_);
     layout->addWidget(box);
 
@@ -222,9 +225,7 @@ void TestReportDialog::showBoard() {
     const TestedBoard board = board_();
     shownSerial_ = board.serial;
     const bool none = board.serial.empty();
-    tables_->setVisible(!none);
-    verdicts_->setVisible(!none);
-    summary_->setVisible(!none);
+    tabs_->setVisible(!none);
     save_->setEnabled(!none);
     savePdf_->setEnabled(!none);
     if (none) {

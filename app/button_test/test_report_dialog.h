@@ -18,6 +18,7 @@
 
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace kestro {
@@ -69,7 +70,7 @@ private:
     QLabel* heading_ = nullptr;
     QLabel* verdicts_ = nullptr;
     QLabel* summary_ = nullptr;
-    QWidget* tables_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* savePdf_ = nullptr;
     QLabel* saved_ = nullptr;

@@ -62,10 +62,10 @@ QScrollArea* scrollingArea(QWidget* content) {
     // Tab goes to what the area holds; the area follows the focus by itself.
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(content);
-    // The fit check takes this area's scroll bar for the design, not a fault:
-    // what it holds is meant to scroll before the dialog's buttons leave the
-    // screen.
-    area->setProperty("kestroScrollsByDesign", true);
+    // The words lie on whatever holds the area, a dialog or a tab's page.
+    // (setWidget has the content fill its background; it is undone here).
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     return area;
 }
 

@@ -147,8 +147,7 @@ void outOfSight(QWidget& view, std::vector<Misfit>& found) {
     for (const QScrollArea* area : view.findChildren<QScrollArea*>()) {
         const bool scrolls =
             area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible();
-        if (area->isVisibleTo(&view) && scrolls && area->widget() != nullptr &&
-            !area->property("kestroScrollsByDesign").toBool())
+        if (area->isVisibleTo(&view) && scrolls && area->widget() != nullptr)
             found.push_back({placeOf(area), QStringLiteral("(what it holds)"),
                              area->widget()->size(), area->viewport()->size(),
                              QStringLiteral("scrolls")});
