@@ -140,7 +140,7 @@ PressHistogramPanel::PressHistogramPanel(const ButtonTest& test, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
-    layout->addWidget(histogram_);
+    layout->addWidget(histogram_, 1);
     layout->addWidget(words_);
     connect(chooser_, &QComboBox::currentIndexChanged, this, [this] {
         if (const auto contact = tracedContact(chooser_->currentData().toString().toStdString()))

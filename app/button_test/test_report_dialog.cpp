@@ -164,7 +164,7 @@ TestReportDialog::TestReportDialog(const ButtonTest& test, std::function<TestedB
     auto* found = new QWidget(tabs_);
     auto* page = new QVBoxLayout(found);
     page->addWidget(scrollingArea(words), 1);
-    page->addWidget(pressLengths_);
+    page->addWidget(pressLengths_, 1);
     tabs_->addTab(found, tr("Verdicts"));
     tabs_->addTab(buttons_, tr("Buttons"));
     tabs_->addTab(encoders_, tr("Encoders"));
