@@ -2,6 +2,7 @@
 // the time its report arrived, and with --summary the window's button test
 // over the same reports.
 #include "cli/commands.h"
+#include "cli/games.h"
 #include "cli/json_output.h"
 #include "cli/message.h"
 #include "cli/readback.h"
@@ -183,6 +184,11 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
         env.err << "; press Ctrl-C to stop." << std::endl;
 
     ButtonLog log(env.out, invocation.json, traced);
+    // What games receive, read beside the board's node: read only, like it.
+    GamesWatch games;
+    GamesReport gamesReport(env.out, invocation.json);
+    if (invocation.games)
+        games.open(env.platform, board.link().devicePath, board.link().deviceAttributes, env.now());
     // The window's read takes 1000 bytes; a board whose reports are longer
     // would never hand one over through it.
     const std::uint32_t request = std::max(kReadRequestLength, length);
@@ -192,6 +198,8 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     Stopwatch clock(start);
     const auto elapsed = [&] { return std::chrono::duration<double>(env.now() - start).count(); };
     const auto summarise = [&] {
+        if (invocation.games)
+            gamesReport.figures(games, elapsed());
         printTraces(test, traced, start, invocation.json, env.out);
         if (invocation.summary)
             printTestSummary(test, elapsed(), invocation.json, env.out);
@@ -209,11 +217,16 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
             [&](const ButtonBytes& bytes, ReportTime arrived) {
                 log.take(bytes, clock.at(arrived));
                 test.take(bytes, arrived);
+                games.sent(bytes, arrived);
             },
             [&](std::uint32_t lost, LossCount how, ReportTime near) {
                 test.lose(lost, how);
                 log.lost(lost, how, clock.at(near));
             });
+        if (invocation.games) {
+            games.look(env.now());
+            gamesReport.live(games, elapsed());
+        }
         if (read.outcome == ReadOutcome::Failed) {
             summarise();
             complain(env.err, "monitor", "the board was lost");

@@ -295,6 +295,36 @@ TEST_F(KestroctlOnKernel, ButtonsInASecondReportAreJudgedFromIt) {
     }
 }
 
+// monitor --games on a joystick of 128 buttons: B79 and B80 reach games
+// through the event node, B81 and B82 do not, and the line says so live.
+TEST_F(KestroctlOnKernel, MonitorGamesSetsEachPressAgainstTheEventNode) {
+    test::UsbGadget gadget(test::UsbGadgetInfo{KESTRO_VENDOR_ID, 0x1148, 0x0110, "Test Maker",
+                                               "Test Board", "KG-0008", 16, test::joystick(128)});
+    if (gadget.node().empty())
+        GTEST_SKIP() << "no USB gadget: " << gadget.error();
+    const int function = ::open(gadget.functionNode().c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(function, 0);
+    Child monitor({"monitor", "--games"});
+    ASSERT_TRUE(monitor.await("Watching KG-0008")) << monitor.err;
+    for (int b = 79; b <= 82; ++b) {
+        std::uint8_t report[16] = {};
+        report[(b - 1) / 8] = static_cast<std::uint8_t>(1u << ((b - 1) % 8));
+        ASSERT_EQ(::write(function, report, sizeof report), 16);
+        report[(b - 1) / 8] = 0;
+        ASSERT_EQ(::write(function, report, sizeof report), 16);
+    }
+    ::close(function);
+    const std::string measured =
+        "games: Games received 2 of the 4 buttons pressed: B81 and B82 never reach them.";
+    EXPECT_TRUE(monitor.await(measured)) << monitor.out;
+    monitor.interrupt();
+    EXPECT_EQ(monitor.wait(), 0) << monitor.err;
+    const std::size_t at = std::min(monitor.out.find("games:   "), monitor.out.size());
+    std::printf("[ figure ] kestroctl monitor --games:\n%s", monitor.out.substr(at).c_str());
+    for (const char* line : {"reached games: B79 and B80\n", "never reached: B81 and B82\n"})
+        EXPECT_NE(monitor.out.find(line), std::string::npos) << line << monitor.out;
+}
+
 TEST_F(KestroctlOnKernel, AUserWithoutAccessIsToldTheNodeAndTheRule) {
     FirmwareBoard board("denied", sim::Firmware{});
     ASSERT_TRUE(board.created());
