@@ -176,6 +176,12 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     TraceFilter traced(invocation.traces);
     if (invocation.summary || traced.any())
         test.setEncoderModes(encoderModes(board));
+    // What games receive, read beside the board's node and read only like
+    // it, from before the user is told to press.
+    GamesWatch games;
+    GamesReport gamesReport(env.out, invocation.json);
+    if (invocation.games)
+        games.open(env.platform, board.link().devicePath, board.link().deviceAttributes);
     env.err << "Watching " << latin1ToUtf8(board.serial());
     if (invocation.seconds)
         env.err << " for " << *invocation.seconds << " s; press Ctrl-C to stop sooner."
@@ -184,11 +190,6 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
         env.err << "; press Ctrl-C to stop." << std::endl;
 
     ButtonLog log(env.out, invocation.json, traced);
-    // What games receive, read beside the board's node: read only, like it.
-    GamesWatch games;
-    GamesReport gamesReport(env.out, invocation.json);
-    if (invocation.games)
-        games.open(env.platform, board.link().devicePath, board.link().deviceAttributes, env.now());
     // The window's read takes 1000 bytes; a board whose reports are longer
     // would never hand one over through it.
     const std::uint32_t request = std::max(kReadRequestLength, length);

@@ -4,10 +4,10 @@
 
 namespace kestro {
 
-void GamesReceived::begin(const GameView& view, GameSideState state, ReportTime from) {
+void GamesReceived::begin(const GameView& view, GameSideState state) {
     *this = GamesReceived{};
     watching_ = true;
-    from_ = from;
+    settling_ = true;
     state_ = state;
     node_ = view.eventNode;
     const std::size_t buttons = std::min(view.buttons.size(), seen_.size());
@@ -27,7 +27,6 @@ void GamesReceived::restart() {
     fresh.seen_ = seen_;
     fresh.last_ = last_;
     fresh.latestSent_ = latestSent_;
-    fresh.from_ = from_;
     fresh.revision_ = revision_;
     *this = std::move(fresh);
     missed_.reserve(kMissedBeforeHeld);
@@ -45,7 +44,7 @@ void GamesReceived::sent(const ButtonBytes& buttons, ReportTime at) {
     if (!watching_ || state_ != GameSideState::Reading)
         return;
     latestSent_ = std::max(latestSent_, at);
-    if (at < from_) {
+    if (settling_) {
         last_ = buttons;
         return;
     }
@@ -92,6 +91,7 @@ void GamesReceived::received(const std::vector<GameEvent>& events, GameSideState
 }
 
 void GamesReceived::judge(ReportTime now) {
+    settling_ = false;
     if (!watching_ || state_ != GameSideState::Reading)
         return;
     // No report comes from the future: a board whose reports are stamped

@@ -32,9 +32,10 @@ public:
     // Watching begins with a reader in this state, for the buttons the view
     // says games see, and every button taken as released: a button held
     // already is a press of the board's first report, and the reader's
-    // first events say it held on the games' side too. Reports that arrived
-    // before `from`, when the reader came, only say where buttons stand.
-    void begin(const GameView& view, GameSideState state, ReportTime from);
+    // first events say it held on the games' side too. The reports taken
+    // before the first judgement may have waited from before the reader
+    // came: they only say where the buttons stand.
+    void begin(const GameView& view, GameSideState state);
     // The figures begin afresh; the buttons held now are no new press.
     void restart();
     // No reader: nothing is measured, nor said.
@@ -67,7 +68,7 @@ private:
     Buttons seen_; // games see them, as the system says
     ButtonBytes last_{};
     ReportTime latestSent_ = ReportTime::min();
-    ReportTime from_ = ReportTime::min();
+    bool settling_ = false;
     Buttons reached_;
     Buttons never_;
     // Per button: a press games have not received yet, since when, and how

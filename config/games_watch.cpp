@@ -9,7 +9,7 @@ constexpr std::size_t kEventsReserved = 256;
 } // namespace
 
 void GamesWatch::open(HidPlatform& platform, const std::string& path,
-                      const HidAttributes& attributes, ReportTime now) {
+                      const HidAttributes& attributes) {
     close();
     view_ = platform.gameView(path, attributes);
     side_ = platform.openGameSide(path, view_);
@@ -18,7 +18,7 @@ void GamesWatch::open(HidPlatform& platform, const std::string& path,
         return;
     // The reader's first events are the buttons held as it came.
     const GameSideState state = side_->take(events_);
-    received_.begin(view_, state, now);
+    received_.begin(view_, state);
     received_.received(events_, state);
 }
 

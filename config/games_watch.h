@@ -16,9 +16,9 @@ class GamesWatch {
 public:
     // Reads what games receive of the board at path, as the system shows
     // it to games; nothing is measured where the system knows no reader.
-    // The board's reports that arrived before now came before the reader.
-    void open(HidPlatform& platform, const std::string& path, const HidAttributes& attributes,
-              ReportTime now);
+    // Open it before the reports that follow are read: those the first look
+    // comes after may have waited from before the reader came.
+    void open(HidPlatform& platform, const std::string& path, const HidAttributes& attributes);
     void close();
     // The measuring begins again, with the same reader; the buttons held
     // now are no new press.

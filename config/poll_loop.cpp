@@ -83,7 +83,7 @@ void PollLoop::watchGames() {
     if (gamesOpened_)
         return;
     gamesOpened_ = true;
-    games_.open(link_.platform(), link_.devicePath, link_.deviceAttributes, ReportClock::now());
+    games_.open(link_.platform(), link_.devicePath, link_.deviceAttributes);
 }
 
 void PollLoop::showGamesReceived() {

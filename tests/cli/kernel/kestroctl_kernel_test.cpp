@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -306,6 +307,9 @@ TEST_F(KestroctlOnKernel, MonitorGamesSetsEachPressAgainstTheEventNode) {
     ASSERT_GE(function, 0);
     Child monitor({"monitor", "--games"});
     ASSERT_TRUE(monitor.await("Watching KG-0008")) << monitor.err;
+    // Reports its first read takes may have waited from before it looked
+    // at the event node: they only say where the buttons stand.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (int b = 79; b <= 82; ++b) {
         std::uint8_t report[16] = {};
         report[(b - 1) / 8] = static_cast<std::uint8_t>(1u << ((b - 1) % 8));

@@ -37,7 +37,8 @@ protected:
         ASSERT_GE(function_, 0);
         handle_ = platform_.open(gadget_->node(), OpenMode::Overlapped, {});
         ASSERT_NE(handle_, kNoHandle);
-        watch_.open(platform_, gadget_->node(), {}, ReportClock::now());
+        watch_.open(platform_, gadget_->node(), {});
+        drain();
     }
     void TearDown() override {
         if (handle_ != kNoHandle)
@@ -57,8 +58,11 @@ protected:
             ASSERT_EQ(::write(function_, report, sizeof report), 16);
             drain();
         }
-        std::this_thread::sleep_for(kGamesGrace + std::chrono::milliseconds(100));
-        drain();
+        // The last reports, and then the time to judge them.
+        for (int round = 0; round < 2; ++round) {
+            std::this_thread::sleep_for(kGamesGrace + std::chrono::milliseconds(50));
+            drain();
+        }
     }
     void drain() {
         std::uint8_t buffer[1000];
@@ -145,7 +149,7 @@ TEST_F(GamesOnKernel, AnotherProgramThatHoldsTheDeviceIsNamed) {
         GamesWatch refused;
         const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
         LinuxHidPlatform platform;
-        refused.open(platform, gadget_->node(), {}, ReportClock::now());
+        refused.open(platform, gadget_->node(), {});
         ::_exit(dropped && refused.received().state() == GameSideState::Unreadable ? 0 : 1);
     }
     int status = 1;
