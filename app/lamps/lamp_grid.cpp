@@ -265,11 +265,12 @@ void LampGrid::paintLamp(QPainter& painter, const LampInks& inks, const QRect& l
         painter.restore();
     }
     if (look.neverReachedGames) {
-        // A solid triangle in the upper right corner, inside any ring: the
-        // hatched corner is what the system says, this what was measured.
+        // A solid triangle in the upper right corner, inside any ring and
+        // small enough to leave the caption legible: the hatched corner is
+        // what the system says, this what was measured.
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal side = lamp.width() / 3.0;
+        const qreal side = lamp.width() / 4.0;
         const QPointF corner(inside.right() - (look.tried ? ring : 0) + 0.5,
                              inside.top() + (look.tried ? ring : 0) + 0.5);
         painter.setPen(Qt::NoPen);
