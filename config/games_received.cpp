@@ -72,6 +72,13 @@ void GamesReceived::received(const std::vector<GameEvent>& events, GameSideState
         changed();
     }
     for (const GameEvent& event : events) {
+        if (event.button == kEventsLost) {
+            // The presses waiting may have reached games unseen: none of
+            // them is judged, nor taken for a holder's doing.
+            pending_.reset();
+            missed_.clear();
+            continue;
+        }
         if (event.button < 1 || event.button > kTestedButtons)
             continue;
         ++delivered_;

@@ -12,10 +12,13 @@ namespace kestro {
 
 // One change of a button as games received it.
 struct GameEvent {
-    int button = 0; // 1 … 128
+    // 1 … 128; kEventsLost where the reader's own queue overflowed: what
+    // came before it is unknown (games have queues of their own).
+    int button = 0;
     bool down = false;
     ReportTime at{};
 };
+inline constexpr int kEventsLost = 0;
 
 enum class GameSideState {
     Reading,    // events arrive as games get them

@@ -87,6 +87,7 @@ private:
             // This reader's queue overflowed: until the next report ends,
             // what comes is partial, and the state is read afresh after.
             dropping_ = true;
+            events.push_back({kEventsLost, false, timeOf(event)});
             return;
         }
         if (event.type == EV_SYN && event.code == SYN_REPORT && dropping_) {

@@ -61,9 +61,12 @@ void deliverToGames(Board& board, const std::vector<std::uint8_t>& report, Repor
     if (games.system == GameView::System::Linux && games.inputDevice && !board.gamesHeldByAnother)
         for (std::size_t b = 0; b < buttons; ++b) {
             const bool down = bitOf(report, b);
-            if (games.buttons[b] && down != bitOf(board.lastQueued, b) &&
-                board.gameEvents.size() < kMaxGameEvents)
-                board.gameEvents.push_back({static_cast<int>(b) + 1, down, at});
+            if (!games.buttons[b] || down == bitOf(board.lastQueued, b) ||
+                board.gameEvents.size() >= kMaxGameEvents)
+                continue;
+            // The last room says that what follows was dropped.
+            const bool full = board.gameEvents.size() + 1 == kMaxGameEvents;
+            board.gameEvents.push_back({full ? kEventsLost : static_cast<int>(b) + 1, down, at});
         }
     board.lastQueued = report;
 }
