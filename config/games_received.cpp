@@ -5,7 +5,10 @@
 namespace kestro {
 
 void GamesReceived::begin(const GameView& view, GameSideState state) {
+    // The revision goes on: whoever compares it must see every change.
+    const std::uint64_t revision = revision_;
     *this = GamesReceived{};
+    revision_ = revision;
     watching_ = true;
     settling_ = true;
     state_ = state;
@@ -36,7 +39,9 @@ void GamesReceived::restart() {
 void GamesReceived::end() {
     if (!watching_)
         return;
+    const std::uint64_t revision = revision_;
     *this = GamesReceived{};
+    revision_ = revision;
     changed();
 }
 
@@ -160,22 +165,22 @@ void addReceived(GameSight& sight, const GamesReceived& received) {
                 .arg(received.node()));
         return;
     }
-    std::vector<UserText> said;
+    sight.neverReached = received.neverReached();
+    // While another program holds the device, the count would blame the
+    // buttons for the holder: the holder is said instead.
+    UserText first = receivedSentence(received);
     if (received.heldByAnother()) {
-        said.push_back(KESTRO_TEXT(
-            "GamesReceived",
-            "Games do not receive this board's presses while another program holds it."));
+        first = KESTRO_TEXT("GamesReceived",
+                            "Games do not receive this board's presses while another program "
+                            "holds it.");
         sight.more.push_back(KESTRO_TEXT(
             "GamesReceived",
             "Another program took the board's input device for itself (EVIOCGRAB), so its "
             "presses reach that program alone. Close it (a key mapper, a remote desktop, a "
             "controller tool) and games receive them again."));
     }
-    // While it is held, the count would blame the buttons for the holder.
-    else if (UserText measured = receivedSentence(received); !measured.empty())
-        said.push_back(std::move(measured));
-    sight.said.insert(sight.said.begin(), said.begin(), said.end());
-    sight.neverReached = received.neverReached();
+    if (!first.empty())
+        sight.said.insert(sight.said.begin(), std::move(first));
 }
 
 } // namespace kestro
