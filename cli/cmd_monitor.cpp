@@ -205,6 +205,12 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     TraceFilter traced(invocation.traces);
     if (invocation.summary || traced.any())
         test.setEncoderModes(encoderModes(board));
+    // What games receive, read beside the board's node and read only like
+    // it, from before the user is told to press.
+    GamesWatch games;
+    GamesReport gamesReport(env.out, invocation.json);
+    if (invocation.games)
+        games.open(env.platform, board.link().devicePath, board.link().deviceAttributes);
     env.err << "Watching " << latin1ToUtf8(board.serial());
     if (invocation.seconds)
         env.err << " for " << *invocation.seconds << " s; press Ctrl-C to stop sooner."
@@ -227,12 +233,17 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     const auto elapsed = [&] { return std::chrono::duration<double>(env.now() - start).count(); };
     // False where the PDF asked for was not written.
     const auto summarise = [&] {
+        if (invocation.games)
+            gamesReport.figures(games, elapsed());
         printTraces(test, traced, start, invocation.json, env.out);
         if (invocation.summary)
             printTestSummary(test, elapsed(), invocation.json, env.out);
         if (!subject)
             return true;
         subject->made = std::chrono::system_clock::now();
+        // Watched, the games' side is measured, as the window's line says it.
+        if (invocation.games)
+            subject->games = measuredSight(games).said;
         subject->lengthsOf = firstNamed(test);
         return writeReportPdf(test, *subject, *invocation.pdf, env.reportRenderer, env.err);
     };
@@ -249,11 +260,16 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
             [&](const ButtonBytes& bytes, ReportTime arrived) {
                 log.take(bytes, clock.at(arrived));
                 test.take(bytes, arrived);
+                games.sent(bytes, arrived);
             },
             [&](std::uint32_t lost, LossCount how, ReportTime near) {
                 test.lose(lost, how);
                 log.lost(lost, how, clock.at(near));
             });
+        if (invocation.games) {
+            games.look(env.now());
+            gamesReport.live(games, elapsed());
+        }
         if (read.outcome == ReadOutcome::Failed) {
             summarise();
             complain(env.err, "monitor", "the board was lost");

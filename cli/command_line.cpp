@@ -74,6 +74,7 @@ enum Option : unsigned {
     kSeconds = 16,
     kSummary = 32,
     kTrace = 64,
+    kGames = 128,
 };
 
 struct CommandEntry {
@@ -145,8 +146,15 @@ contact's changes, each with how long the level before it lasted, and at
 the end its trace in one line, "B37: pressed 2.0 ms (bounce), released
 3.0 ms (bounce), pressed 175 ms, released", from the last 256 changes of
 each button; like --summary, it first reads the settings.
+--games also reads the input device games read the board through (on
+Linux its event node, read-only and never taken from them), sets each
+press against what arrived there, and prints the games line whenever it
+changes, "Games received 80 of the 83 buttons pressed: B81-B83 never reach
+them", and at the end the buttons that reached games and those that never
+did; another program that holds the device for itself is named as the
+reason. With --json, objects of type "games".
 Exit status 9 when the board is lost (after the tally, with --summary).)",
-     kSerial | kJson | kSeconds | kSummary | kTrace},
+     kSerial | kJson | kSeconds | kSummary | kTrace | kGames},
     {Command::Backup, "backup", "save identity and settings as JSON",
      R"(Writes the board's identity and settings as a small JSON file (to standard
 output without --output). Sends only the settings request. Nothing is
@@ -286,6 +294,9 @@ private:
                              "only this button's or encoder's changes, and its trace at the end")
                 ->type_name("B|E")
                 ->check(contactName());
+        if (entry.options & kGames)
+            command->add_flag("--games", invocation_.games,
+                              "also what games received of each press, and the figures at the end");
         if (entry.options & kDryRun)
             command->add_flag("--dry-run", invocation_.dryRun,
                               "print what would be written, write nothing");

@@ -17,6 +17,7 @@ struct Invocation {
     bool json = false;
     bool dryRun = false;
     bool summary = false;            // monitor: the button test's tally at the end
+    bool games = false;              // monitor: what games received of the presses
     std::optional<double> seconds;   // monitor: stop after this long
     std::vector<std::string> traces; // monitor: the contacts whose edges alone it prints
     std::optional<std::string> pdf;  // monitor --summary: the report also as a PDF

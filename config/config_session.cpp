@@ -3,6 +3,7 @@
 #include "config/board_identity.h"
 #include "config/board_settings.h"
 #include "config/game_sight.h"
+#include "config/games_received.h"
 #include "config/latin1.h"
 #include "config/permission_hint.h"
 #include "config/self_test.h"
@@ -208,9 +209,19 @@ void ConfigSession::RefreshDeviceView() {
 }
 
 void ConfigSession::lookAtGames() {
-    if (link_.deviceDetected)
-        view_.showGames(
-            judgeGames(link_.platform().gameView(link_.devicePath, link_.deviceAttributes)));
+    if (!link_.deviceDetected)
+        return;
+    games_ = link_.platform().gameView(link_.devicePath, link_.deviceAttributes);
+    showGames();
+}
+
+void ConfigSession::showGames() {
+    if (!link_.deviceDetected)
+        return;
+    GameSight sight = judgeGames(games_);
+    if (gamesReceived)
+        addReceived(sight, *gamesReceived);
+    view_.showGames(sight);
 }
 
 void ConfigSession::Selftest_Click() {

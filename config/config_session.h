@@ -19,6 +19,7 @@
 namespace kestro {
 
 struct BoardSettings;
+class GamesReceived;
 
 inline constexpr int kPollIntervalMs = 50;
 inline constexpr int kLostIntervalMs = 250;
@@ -43,6 +44,9 @@ public:
     // Tells the view again what games will see of the open board: the
     // system may have changed who may read its nodes since it opened.
     void lookAtGames();
+    // Tells the view again what games see, with what they received of the
+    // board's presses where that is measured.
+    void showGames();
 
     // The encoder modes the lists show (-1 where none is shown), for the
     // button test to tell encoder pulses from presses.
@@ -50,6 +54,8 @@ public:
 
     // Called when a switch closes the open board.
     std::function<void()> boardClosed;
+    // What games received of the open board's presses, where it is measured.
+    const GamesReceived* gamesReceived = nullptr;
 
     bool settingsLoaded = false;
     bool reconnectPending = false;
@@ -77,6 +83,8 @@ private:
 
     DeviceLink& link_;
     DeviceView& view_;
+    // What the system shows games of the open board, as last looked at.
+    GameView games_;
 };
 
 } // namespace kestro

@@ -24,6 +24,9 @@ struct GameSight {
     std::vector<UserText> more;
     // Bit n - 1 set: no game sees button n.
     std::bitset<kTestedButtons> hidden;
+    // Bit n - 1 set: button n was pressed while the test ran and games
+    // received none of its presses.
+    std::bitset<kTestedButtons> neverReached;
 };
 
 GameSight judgeGames(const GameView& view);

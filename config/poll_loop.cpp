@@ -11,6 +11,7 @@ namespace kestro {
 PollLoop::PollLoop(DeviceLink& link, ConfigSession& session, PollView& view)
     : link_(link), session_(session), view_(view) {
     session_.boardClosed = [this] { forgetBoard(); };
+    session_.gamesReceived = &games_.received();
     test_.pressMeasured = [this](int button, PressLength length) {
         view_.pressMeasured(button - 1, length);
     };
@@ -33,6 +34,7 @@ ReadOutcome PollLoop::takeReports() {
     bool any = false;
     ReadOutcome outcome = ReadOutcome::NothingQueued;
     startTestFor(link_.openSerial, link_.devicePath);
+    watchGames();
     for (int reads = 0; reads < kMaxReadsPerTick; ++reads) {
         const ReadResult read =
             link_.ReadInputReports(buffer.data(), kReadRequestLength, &arrivals_);
@@ -42,6 +44,7 @@ ReadOutcome PollLoop::takeReports() {
             read, buffer.data(), read.count, slot, arrivals_, ReportClock::now(),
             [&](const ButtonBytes& buttons, ReportTime arrived) {
                 test_.take(buttons, arrived);
+                games_.sent(buttons, arrived);
                 for (std::size_t i = 0; i < shown.size(); ++i)
                     shown[i] |= buttons[i];
                 held_ = buttons;
@@ -69,7 +72,25 @@ ReadOutcome PollLoop::takeReports() {
         showingMoreThanHeld_ = false;
     }
     showButtonTest();
+    // After the HID node's reports: the kernel hands games a report's
+    // events after it hands the report to the node.
+    games_.look(ReportClock::now());
+    showGamesReceived();
     return outcome;
+}
+
+void PollLoop::watchGames() {
+    if (gamesOpened_)
+        return;
+    gamesOpened_ = true;
+    games_.open(link_.platform(), link_.devicePath, link_.deviceAttributes);
+}
+
+void PollLoop::showGamesReceived() {
+    if (games_.received().revision() == gamesShown_)
+        return;
+    gamesShown_ = games_.received().revision();
+    session_.showGames();
 }
 
 bool PollLoop::isTestedBoard(const std::string& serial, const std::string& path) const {
@@ -125,6 +146,8 @@ void PollLoop::showTestOf(const std::string& serial) {
 void PollLoop::resetButtonTest() {
     test_.reset();
     showButtonTest();
+    games_.restart();
+    showGamesReceived();
 }
 
 void PollLoop::showButtonTest() {
@@ -185,6 +208,10 @@ void PollLoop::devicesChanged() {
     }
     link_.ListBoardsWhileOpen();
     session_.status.boardsListed(link_.listedSerials);
+    // The system may grant the event node a moment after the board came:
+    // a reader that had none, or was refused, is opened again.
+    if (!games_.reading() || games_.received().state() == GameSideState::Unreadable)
+        gamesOpened_ = false;
     session_.lookAtGames();
 }
 
@@ -218,6 +245,8 @@ void PollLoop::forgetBoard() {
     held_ = {};
     showingMoreThanHeld_ = false;
     test_.boardClosed();
+    games_.close();
+    gamesOpened_ = false;
 }
 
 void PollLoop::loseBoard() {

@@ -7,6 +7,7 @@
 #include "config/board_tests.h"
 #include "config/button_test.h"
 #include "config/config_session.h"
+#include "config/games_watch.h"
 #include "device_link.h"
 #include "input_report.h"
 
@@ -70,6 +71,8 @@ public:
     void devicesChanged();
 
     const ButtonTest& buttonTest() const { return test_; }
+    // What games received of the open board's presses since the test began.
+    const GamesReceived& gamesReceived() const { return games_.received(); }
     // The serial number of the board the test belongs to; empty before one.
     const std::string& testedSerial() const { return testedSerial_; }
     // Clears the tried and bounce marks and every count of the test.
@@ -93,6 +96,10 @@ private:
     void showButtonBytes(const ButtonBytes& bytes);
     void paintLamps(const ButtonBytes& bytes);
     void showButtonTest();
+    // Reads what games received of the open board beside it, from its
+    // first tick on, and says it when it changed.
+    void watchGames();
+    void showGamesReceived();
     // The lamps no longer show the board that went.
     void forgetBoard();
     void loseBoard();
@@ -125,6 +132,9 @@ private:
     // The losses the test line says, and how sure it is of them.
     std::uint64_t testLineLost_ = 0;
     LossCount testLineLostHow_ = LossCount::Exact;
+    GamesWatch games_;
+    bool gamesOpened_ = false;
+    std::uint64_t gamesShown_ = 0;
 };
 
 } // namespace kestro

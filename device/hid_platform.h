@@ -11,6 +11,8 @@
 
 namespace kestro {
 
+class GameSide;
+
 // Opaque handle of an open interface. kNoHandle is what a failed open returns;
 // every request made with it fails.
 using HidHandle = std::intptr_t;
@@ -126,6 +128,10 @@ struct GameView {
     std::string keptName;
     std::string keptNameKey;
     std::string productName;
+
+    // Linux. Per button as in buttons: the key code its events carry on the
+    // event node, 0 for a button that has none.
+    std::vector<std::uint16_t> keyCodes;
 };
 
 // When an input report arrived, as near as the backend can tell, on the
@@ -210,6 +216,9 @@ public:
     virtual GameView gameView(const std::string& /*path*/, const HidAttributes& /*attributes*/) {
         return {};
     }
+    // A reader of what games receive of the interface at path, whose game
+    // view is given; null where the backend knows no such device.
+    virtual std::unique_ptr<GameSide> openGameSide(const std::string& path, const GameView& view);
 };
 
 } // namespace kestro

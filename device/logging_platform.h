@@ -3,6 +3,7 @@
 // front of any backend logs that backend's traffic the same way.
 #pragma once
 
+#include "game_side.h"
 #include "hid_platform.h"
 
 namespace kestro {
@@ -40,6 +41,9 @@ public:
                             bool initialState) override;
     GameView gameView(const std::string& path, const HidAttributes& attributes) override {
         return inner_.gameView(path, attributes);
+    }
+    std::unique_ptr<GameSide> openGameSide(const std::string& path, const GameView& view) override {
+        return inner_.openGameSide(path, view);
     }
 
 private:

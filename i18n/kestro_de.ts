@@ -300,6 +300,37 @@
     </message>
 </context>
 <context>
+    <name>GamesReceived</name>
+    <message numerus="yes">
+        <source>Games received all %n buttons pressed.</source>
+        <comment>Games received the %n button pressed.</comment>
+        <translation>
+            <numerusform>Spiele erhielten die gedrückte Taste (%n).</numerusform>
+            <numerusform>Spiele erhielten alle %n gedrückten Tasten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reach them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Spiele erhielten %1 von %n gedrückten Taste: %2 erreicht sie nie.</numerusform>
+            <numerusform>Spiele erhielten %1 von %n gedrückten Tasten: %2 erreichen sie nie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Which presses reach games is measured only where you may read %1. Logged-in users normally may read joysticks: run this program from the desktop you are logged in at.</source>
+        <translation>Welche Tastendrücke Spiele erreichen, lässt sich nur messen, wo Sie %1 lesen dürfen. Angemeldete Benutzer dürfen Joysticks normalerweise lesen: Starten Sie dieses Programm auf dem Desktop, an dem Sie angemeldet sind.</translation>
+    </message>
+    <message>
+        <source>Games do not receive this board&apos;s presses while another program holds it.</source>
+        <translation>Spiele erhalten die Tastendrücke dieser Platine nicht, solange ein anderes Programm sie für sich belegt.</translation>
+    </message>
+    <message>
+        <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
+        <translation>Ein anderes Programm hat das Eingabegerät der Platine für sich belegt (EVIOCGRAB), daher erreichen ihre Tastendrücke nur dieses Programm. Schließen Sie es (eine Tastenbelegung, einen Remote-Desktop, ein Controller-Werkzeug), dann erhalten Spiele sie wieder.</translation>
+    </message>
+</context>
+<context>
     <name>HelpAbout</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The button test&lt;/b&gt; only listens: it writes nothing to the board. Press every switch and turn every encoder. A ring inside a lamp marks a button pressed since the test began, a zigzag at its foot one that bounced; the legend under the lamps says so, and the pointer resting on a lamp shows its figures. “Last pressed” names the latest. Test Report… names the board and gives the verdicts: buttons never pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too short for a game with the pulse width that would do, bounces, or no fault with the figures behind it. A button held when the test begins or is reset counts as pressed once, its length unknown. Reset Test starts again.&lt;/p&gt;</source>
@@ -431,6 +462,10 @@
     <message>
         <source>pressed and released, %1 ms</source>
         <translation>gedrückt und losgelassen, %1 ms</translation>
+    </message>
+    <message>
+        <source>%1, its presses reached no game</source>
+        <translation>%1, ihre Tastendrücke erreichten kein Spiel</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1014,10 @@ Siehe „%1 --help“.
     <message>
         <source>The lamps of the buttons no game sees carry a hatched lower left corner.</source>
         <translation>Die Lampen der Tasten, die kein Spiel sieht, haben eine schraffierte linke untere Ecke.</translation>
+    </message>
+    <message>
+        <source>The lamps of the buttons whose presses reached no game carry a solid upper right corner.</source>
+        <translation>Die Lampen der Tasten, deren Tastendrücke kein Spiel erreichten, haben eine gefüllte rechte obere Ecke.</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,37 @@
     </message>
 </context>
 <context>
+    <name>GamesReceived</name>
+    <message numerus="yes">
+        <source>Games received all %n buttons pressed.</source>
+        <comment>Games received the %n button pressed.</comment>
+        <translation>
+            <numerusform>Los juegos recibieron el botón pulsado (%n).</numerusform>
+            <numerusform>Los juegos recibieron los %n botones pulsados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reach them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Los juegos recibieron %1 de %n botón pulsado: %2 nunca les llega.</numerusform>
+            <numerusform>Los juegos recibieron %1 de los %n botones pulsados: %2 nunca les llegan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Which presses reach games is measured only where you may read %1. Logged-in users normally may read joysticks: run this program from the desktop you are logged in at.</source>
+        <translation>Qué pulsaciones llegan a los juegos solo se mide si puedes leer %1. Los usuarios con sesión iniciada suelen poder leer los joysticks: ejecuta este programa desde el escritorio en el que has iniciado sesión.</translation>
+    </message>
+    <message>
+        <source>Games do not receive this board&apos;s presses while another program holds it.</source>
+        <translation>Los juegos no reciben las pulsaciones de esta placa mientras otro programa la retenga.</translation>
+    </message>
+    <message>
+        <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
+        <translation>Otro programa se ha quedado el dispositivo de entrada de la placa (EVIOCGRAB), así que sus pulsaciones solo le llegan a él. Ciérralo (un remapeador de teclas, un escritorio remoto, una herramienta de mandos) y los juegos volverán a recibirlas.</translation>
+    </message>
+</context>
+<context>
     <name>HelpAbout</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The button test&lt;/b&gt; only listens: it writes nothing to the board. Press every switch and turn every encoder. A ring inside a lamp marks a button pressed since the test began, a zigzag at its foot one that bounced; the legend under the lamps says so, and the pointer resting on a lamp shows its figures. “Last pressed” names the latest. Test Report… names the board and gives the verdicts: buttons never pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too short for a game with the pulse width that would do, bounces, or no fault with the figures behind it. A button held when the test begins or is reset counts as pressed once, its length unknown. Reset Test starts again.&lt;/p&gt;</source>
@@ -431,6 +462,10 @@
     <message>
         <source>pressed and released, %1 ms</source>
         <translation>pulsado y soltado, %1 ms</translation>
+    </message>
+    <message>
+        <source>%1, its presses reached no game</source>
+        <translation>%1, sus pulsaciones no llegaron a ningún juego</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1014,10 @@ Prueba «%1 --help».
     <message>
         <source>The lamps of the buttons no game sees carry a hatched lower left corner.</source>
         <translation>Los indicadores de los botones que ningún juego ve tienen la esquina inferior izquierda rayada.</translation>
+    </message>
+    <message>
+        <source>The lamps of the buttons whose presses reached no game carry a solid upper right corner.</source>
+        <translation>Los indicadores de los botones cuyas pulsaciones no llegaron a ningún juego tienen la esquina superior derecha rellena.</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,37 @@
     </message>
 </context>
 <context>
+    <name>GamesReceived</name>
+    <message numerus="yes">
+        <source>Games received all %n buttons pressed.</source>
+        <comment>Games received the %n button pressed.</comment>
+        <translation>
+            <numerusform>Les jeux ont reçu le bouton appuyé (%n).</numerusform>
+            <numerusform>Les jeux ont reçu les %n boutons appuyés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reach them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Les jeux ont reçu %1 sur %n bouton appuyé&#xa0;: %2 ne leur parvient jamais.</numerusform>
+            <numerusform>Les jeux ont reçu %1 des %n boutons appuyés&#xa0;: %2 ne leur parviennent jamais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Which presses reach games is measured only where you may read %1. Logged-in users normally may read joysticks: run this program from the desktop you are logged in at.</source>
+        <translation>Les appuis qui parviennent aux jeux ne se mesurent que si vous pouvez lire %1. Les utilisateurs connectés peuvent d&apos;ordinaire lire les joysticks&#xa0;: lancez ce programme depuis le bureau où vous êtes connecté.</translation>
+    </message>
+    <message>
+        <source>Games do not receive this board&apos;s presses while another program holds it.</source>
+        <translation>Les jeux ne reçoivent pas les appuis de cette carte tant qu&apos;un autre programme se la réserve.</translation>
+    </message>
+    <message>
+        <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
+        <translation>Un autre programme s&apos;est réservé le périphérique d&apos;entrée de la carte (EVIOCGRAB)&#xa0;: ses appuis ne parviennent qu&apos;à lui. Fermez-le (un remappeur de touches, un bureau à distance, un outil de manette) et les jeux les reçoivent de nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>HelpAbout</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The button test&lt;/b&gt; only listens: it writes nothing to the board. Press every switch and turn every encoder. A ring inside a lamp marks a button pressed since the test began, a zigzag at its foot one that bounced; the legend under the lamps says so, and the pointer resting on a lamp shows its figures. “Last pressed” names the latest. Test Report… names the board and gives the verdicts: buttons never pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too short for a game with the pulse width that would do, bounces, or no fault with the figures behind it. A button held when the test begins or is reset counts as pressed once, its length unknown. Reset Test starts again.&lt;/p&gt;</source>
@@ -431,6 +462,10 @@
     <message>
         <source>pressed and released, %1 ms</source>
         <translation>appuyé et relâché, %1 ms</translation>
+    </message>
+    <message>
+        <source>%1, its presses reached no game</source>
+        <translation>%1, ses appuis ne sont parvenus à aucun jeu</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1014,10 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>The lamps of the buttons no game sees carry a hatched lower left corner.</source>
         <translation>Les voyants des boutons qu&apos;aucun jeu ne voit ont le coin inférieur gauche hachuré.</translation>
+    </message>
+    <message>
+        <source>The lamps of the buttons whose presses reached no game carry a solid upper right corner.</source>
+        <translation>Les voyants des boutons dont aucun appui n&apos;est parvenu aux jeux ont le coin supérieur droit plein.</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,37 @@
     </message>
 </context>
 <context>
+    <name>GamesReceived</name>
+    <message numerus="yes">
+        <source>Games received all %n buttons pressed.</source>
+        <comment>Games received the %n button pressed.</comment>
+        <translation>
+            <numerusform>I giochi hanno ricevuto il pulsante premuto (%n).</numerusform>
+            <numerusform>I giochi hanno ricevuto tutti i %n pulsanti premuti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reach them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>I giochi hanno ricevuto %1 di %n pulsante premuto: %2 non arriva mai.</numerusform>
+            <numerusform>I giochi hanno ricevuto %1 dei %n pulsanti premuti: %2 non arrivano mai.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Which presses reach games is measured only where you may read %1. Logged-in users normally may read joysticks: run this program from the desktop you are logged in at.</source>
+        <translation>Quali pressioni arrivano ai giochi si misura solo dove puoi leggere %1. Gli utenti collegati di solito possono leggere i joystick: avvia questo programma dal desktop in cui hai effettuato l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>Games do not receive this board&apos;s presses while another program holds it.</source>
+        <translation>I giochi non ricevono le pressioni di questa scheda finché un altro programma la tiene per sé.</translation>
+    </message>
+    <message>
+        <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
+        <translation>Un altro programma ha preso per sé il dispositivo di input della scheda (EVIOCGRAB), quindi le sue pressioni arrivano solo a quel programma. Chiudilo (un rimappatore di tasti, un desktop remoto, uno strumento per controller) e i giochi le riceveranno di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>HelpAbout</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The button test&lt;/b&gt; only listens: it writes nothing to the board. Press every switch and turn every encoder. A ring inside a lamp marks a button pressed since the test began, a zigzag at its foot one that bounced; the legend under the lamps says so, and the pointer resting on a lamp shows its figures. “Last pressed” names the latest. Test Report… names the board and gives the verdicts: buttons never pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too short for a game with the pulse width that would do, bounces, or no fault with the figures behind it. A button held when the test begins or is reset counts as pressed once, its length unknown. Reset Test starts again.&lt;/p&gt;</source>
@@ -431,6 +462,10 @@
     <message>
         <source>pressed and released, %1 ms</source>
         <translation>premuto e rilasciato, %1 ms</translation>
+    </message>
+    <message>
+        <source>%1, its presses reached no game</source>
+        <translation>%1, le sue pressioni non sono arrivate a nessun gioco</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1014,10 @@ Prova «%1 --help».
     <message>
         <source>The lamps of the buttons no game sees carry a hatched lower left corner.</source>
         <translation>Le spie dei pulsanti che nessun gioco vede hanno l&apos;angolo in basso a sinistra tratteggiato.</translation>
+    </message>
+    <message>
+        <source>The lamps of the buttons whose presses reached no game carry a solid upper right corner.</source>
+        <translation>Le spie dei pulsanti le cui pressioni non sono arrivate a nessun gioco hanno l&apos;angolo in alto a destra pieno.</translation>
     </message>
 </context>
 <context>

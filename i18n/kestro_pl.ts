@@ -316,6 +316,39 @@
     </message>
 </context>
 <context>
+    <name>GamesReceived</name>
+    <message numerus="yes">
+        <source>Games received all %n buttons pressed.</source>
+        <comment>Games received the %n button pressed.</comment>
+        <translation>
+            <numerusform>Gry odebrały %n naciśnięty przycisk.</numerusform>
+            <numerusform>Gry odebrały wszystkie %n naciśnięte przyciski.</numerusform>
+            <numerusform>Gry odebrały wszystkie %n naciśniętych przycisków.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reach them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Gry odebrały %1 z %n naciśniętego przycisku: %2 nigdy do nich nie dociera.</numerusform>
+            <numerusform>Gry odebrały %1 z %n naciśniętych przycisków: %2 nigdy do nich nie docierają.</numerusform>
+            <numerusform>Gry odebrały %1 z %n naciśniętych przycisków: %2 nigdy do nich nie docierają.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Which presses reach games is measured only where you may read %1. Logged-in users normally may read joysticks: run this program from the desktop you are logged in at.</source>
+        <translation>To, które naciśnięcia docierają do gier, da się zmierzyć tylko tam, gdzie możesz czytać %1. Zalogowani użytkownicy zwykle mogą czytać joysticki: uruchom ten program z pulpitu, na którym jesteś zalogowany.</translation>
+    </message>
+    <message>
+        <source>Games do not receive this board&apos;s presses while another program holds it.</source>
+        <translation>Gry nie odbierają naciśnięć tej płytki, dopóki inny program zajmuje ją dla siebie.</translation>
+    </message>
+    <message>
+        <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
+        <translation>Inny program zajął urządzenie wejściowe płytki dla siebie (EVIOCGRAB), więc jej naciśnięcia docierają tylko do niego. Zamknij go (program do mapowania klawiszy, zdalny pulpit, narzędzie do kontrolerów), a gry znów je odbiorą.</translation>
+    </message>
+</context>
+<context>
     <name>HelpAbout</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The button test&lt;/b&gt; only listens: it writes nothing to the board. Press every switch and turn every encoder. A ring inside a lamp marks a button pressed since the test began, a zigzag at its foot one that bounced; the legend under the lamps says so, and the pointer resting on a lamp shows its figures. “Last pressed” names the latest. Test Report… names the board and gives the verdicts: buttons never pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too short for a game with the pulse width that would do, bounces, or no fault with the figures behind it. A button held when the test begins or is reset counts as pressed once, its length unknown. Reset Test starts again.&lt;/p&gt;</source>
@@ -451,6 +484,10 @@
     <message>
         <source>pressed and released, %1 ms</source>
         <translation>wciśnięty i puszczony, %1 ms</translation>
+    </message>
+    <message>
+        <source>%1, its presses reached no game</source>
+        <translation>%1, jego naciśnięcia nie dotarły do żadnej gry</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1041,10 @@ Spróbuj „%1 --help”.
     <message>
         <source>The lamps of the buttons no game sees carry a hatched lower left corner.</source>
         <translation>Kontrolki przycisków, których nie widzi żadna gra, mają zakreskowany lewy dolny róg.</translation>
+    </message>
+    <message>
+        <source>The lamps of the buttons whose presses reached no game carry a solid upper right corner.</source>
+        <translation>Kontrolki przycisków, których naciśnięcia nie dotarły do żadnej gry, mają wypełniony prawy górny róg.</translation>
     </message>
 </context>
 <context>

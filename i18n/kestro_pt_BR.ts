@@ -300,6 +300,37 @@
     </message>
 </context>
 <context>
+    <name>GamesReceived</name>
+    <message numerus="yes">
+        <source>Games received all %n buttons pressed.</source>
+        <comment>Games received the %n button pressed.</comment>
+        <translation>
+            <numerusform>Os jogos receberam o botão acionado (%n).</numerusform>
+            <numerusform>Os jogos receberam todos os %n botões acionados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reach them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Os jogos receberam %1 de %n botão acionado: %2 nunca chega a eles.</numerusform>
+            <numerusform>Os jogos receberam %1 dos %n botões acionados: %2 nunca chegam a eles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Which presses reach games is measured only where you may read %1. Logged-in users normally may read joysticks: run this program from the desktop you are logged in at.</source>
+        <translation>Quais acionamentos chegam aos jogos só é medido onde você pode ler %1. Usuários logados normalmente podem ler joysticks: rode este programa a partir da área de trabalho em que você está logado.</translation>
+    </message>
+    <message>
+        <source>Games do not receive this board&apos;s presses while another program holds it.</source>
+        <translation>Os jogos não recebem os acionamentos desta placa enquanto outro programa a retém.</translation>
+    </message>
+    <message>
+        <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
+        <translation>Outro programa tomou para si o dispositivo de entrada da placa (EVIOCGRAB), então os acionamentos chegam só a ele. Feche-o (um remapeador de teclas, uma área de trabalho remota, uma ferramenta de controle) e os jogos voltam a recebê-los.</translation>
+    </message>
+</context>
+<context>
     <name>HelpAbout</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The button test&lt;/b&gt; only listens: it writes nothing to the board. Press every switch and turn every encoder. A ring inside a lamp marks a button pressed since the test began, a zigzag at its foot one that bounced; the legend under the lamps says so, and the pointer resting on a lamp shows its figures. “Last pressed” names the latest. Test Report… names the board and gives the verdicts: buttons never pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too short for a game with the pulse width that would do, bounces, or no fault with the figures behind it. A button held when the test begins or is reset counts as pressed once, its length unknown. Reset Test starts again.&lt;/p&gt;</source>
@@ -431,6 +462,10 @@
     <message>
         <source>pressed and released, %1 ms</source>
         <translation>pressionado e solto, %1 ms</translation>
+    </message>
+    <message>
+        <source>%1, its presses reached no game</source>
+        <translation>%1, seus acionamentos não chegaram a nenhum jogo</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1014,10 @@ Tente “%1 --help”.
     <message>
         <source>The lamps of the buttons no game sees carry a hatched lower left corner.</source>
         <translation>Os indicadores dos botões que nenhum jogo vê têm o canto inferior esquerdo hachurado.</translation>
+    </message>
+    <message>
+        <source>The lamps of the buttons whose presses reached no game carry a solid upper right corner.</source>
+        <translation>Os indicadores dos botões cujos acionamentos não chegaram a nenhum jogo têm o canto superior direito preenchido.</translation>
     </message>
 </context>
 <context>

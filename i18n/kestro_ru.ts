@@ -316,6 +316,39 @@
     </message>
 </context>
 <context>
+    <name>GamesReceived</name>
+    <message numerus="yes">
+        <source>Games received all %n buttons pressed.</source>
+        <comment>Games received the %n button pressed.</comment>
+        <translation>
+            <numerusform>Игры получили нажатия %n кнопки.</numerusform>
+            <numerusform>Игры получили нажатия всех %n кнопок.</numerusform>
+            <numerusform>Игры получили нажатия всех %n кнопок.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reach them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Игры получили нажатия %1 из %n кнопки: %2 до них не доходит.</numerusform>
+            <numerusform>Игры получили нажатия %1 из %n кнопок: %2 до них не доходят.</numerusform>
+            <numerusform>Игры получили нажатия %1 из %n кнопок: %2 до них не доходят.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Which presses reach games is measured only where you may read %1. Logged-in users normally may read joysticks: run this program from the desktop you are logged in at.</source>
+        <translation>Какие нажатия доходят до игр, измеряется, только если вы можете читать %1. Вошедшие в систему пользователи обычно могут читать джойстики: запустите программу с рабочего стола, на котором вы вошли в систему.</translation>
+    </message>
+    <message>
+        <source>Games do not receive this board&apos;s presses while another program holds it.</source>
+        <translation>Игры не получают нажатия этой платы, пока её удерживает другая программа.</translation>
+    </message>
+    <message>
+        <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
+        <translation>Другая программа захватила устройство ввода платы (EVIOCGRAB), и её нажатия получает только эта программа. Закройте её (переназначатель клавиш, удалённый рабочий стол, утилиту для контроллеров), и игры снова будут их получать.</translation>
+    </message>
+</context>
+<context>
     <name>HelpAbout</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The button test&lt;/b&gt; only listens: it writes nothing to the board. Press every switch and turn every encoder. A ring inside a lamp marks a button pressed since the test began, a zigzag at its foot one that bounced; the legend under the lamps says so, and the pointer resting on a lamp shows its figures. “Last pressed” names the latest. Test Report… names the board and gives the verdicts: buttons never pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too short for a game with the pulse width that would do, bounces, or no fault with the figures behind it. A button held when the test begins or is reset counts as pressed once, its length unknown. Reset Test starts again.&lt;/p&gt;</source>
@@ -451,6 +484,10 @@
     <message>
         <source>pressed and released, %1 ms</source>
         <translation>нажата и отпущена, %1 мс</translation>
+    </message>
+    <message>
+        <source>%1, its presses reached no game</source>
+        <translation>%1, её нажатия не дошли ни до одной игры</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1041,10 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>The lamps of the buttons no game sees carry a hatched lower left corner.</source>
         <translation>У индикаторов кнопок, которые не видит ни одна игра, заштрихован левый нижний угол.</translation>
+    </message>
+    <message>
+        <source>The lamps of the buttons whose presses reached no game carry a solid upper right corner.</source>
+        <translation>У индикаторов кнопок, нажатия которых не дошли ни до одной игры, закрашен правый верхний угол.</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,35 @@
     </message>
 </context>
 <context>
+    <name>GamesReceived</name>
+    <message numerus="yes">
+        <source>Games received all %n buttons pressed.</source>
+        <comment>Games received the %n button pressed.</comment>
+        <translation>
+            <numerusform>游戏收到了全部 %n 个被按下的按键。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reach them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>在按下的 %n 个按键中，游戏收到了 %1 个：%2 从未到达游戏。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Which presses reach games is measured only where you may read %1. Logged-in users normally may read joysticks: run this program from the desktop you are logged in at.</source>
+        <translation>只有在你可以读取 %1 时，才能测出哪些按下到达了游戏。已登录的用户通常可以读取游戏杆：请在你登录的桌面上运行本程序。</translation>
+    </message>
+    <message>
+        <source>Games do not receive this board&apos;s presses while another program holds it.</source>
+        <translation>另一个程序独占此控制板期间，游戏收不到它的按下。</translation>
+    </message>
+    <message>
+        <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
+        <translation>另一个程序独占了控制板的输入设备（EVIOCGRAB），按下只会送到那个程序。关闭它（按键映射工具、远程桌面、手柄工具）后，游戏就能再次收到。</translation>
+    </message>
+</context>
+<context>
     <name>HelpAbout</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The button test&lt;/b&gt; only listens: it writes nothing to the board. Press every switch and turn every encoder. A ring inside a lamp marks a button pressed since the test began, a zigzag at its foot one that bounced; the legend under the lamps says so, and the pointer resting on a lamp shows its figures. “Last pressed” names the latest. Test Report… names the board and gives the verdicts: buttons never pressed alone (a short or a matrix ghost), encoder steps against the turn, pulses too short for a game with the pulse width that would do, bounces, or no fault with the figures behind it. A button held when the test begins or is reset counts as pressed once, its length unknown. Reset Test starts again.&lt;/p&gt;</source>
@@ -411,6 +440,10 @@
     <message>
         <source>pressed and released, %1 ms</source>
         <translation>按下并松开，%1 ms</translation>
+    </message>
+    <message>
+        <source>%1, its presses reached no game</source>
+        <translation>%1，按下未到达任何游戏</translation>
     </message>
 </context>
 <context>
@@ -954,6 +987,10 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>The lamps of the buttons no game sees carry a hatched lower left corner.</source>
         <translation>游戏看不到的按键，其指示灯左下角带有斜线。</translation>
+    </message>
+    <message>
+        <source>The lamps of the buttons whose presses reached no game carry a solid upper right corner.</source>
+        <translation>按下后没有任何游戏收到的按键，其指示灯右上角为实心三角。</translation>
     </message>
 </context>
 <context>

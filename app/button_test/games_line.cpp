@@ -34,11 +34,17 @@ void GamesLine::showSight(const GameSight& sight) {
         moreSaid.push_back(KESTRO_TEXT(
             "kestro::GamesLine",
             "The lamps of the buttons no game sees carry a hatched lower left corner."));
+    if (sight.neverReached.any())
+        moreSaid.push_back(KESTRO_TEXT("kestro::GamesLine",
+                                       "The lamps of the buttons whose presses reached no game "
+                                       "carry a solid upper right corner."));
     const QString more = shown(sentences(moreSaid));
-    if (said == sentences_ && more == accessibleDescription() && sight.hidden.any() == marked_)
+    if (said == sentences_ && more == accessibleDescription() && sight.hidden.any() == marked_ &&
+        sight.neverReached.any() == measured_)
         return;
     sentences_ = said;
     marked_ = sight.hidden.any();
+    measured_ = sight.neverReached.any();
     const QString line = said.isEmpty() ? QString() : said.back();
     // Rich text, so that a long explanation wraps instead of running off the
     // screen; it holds the whole line, which the band may not.
@@ -65,17 +71,18 @@ void GamesLine::resizeEvent(QResizeEvent* event) {
 }
 
 int GamesLine::sampleSide() const {
-    return marked_ ? fontMetrics().height() * 4 / 5 : 0;
+    return marked_ || measured_ ? fontMetrics().height() * 4 / 5 : 0;
 }
 
 void GamesLine::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!marked_)
+    if (!marked_ && !measured_)
         return;
     QPainter painter(this);
     const int side = sampleSide();
     LampLook look;
-    look.hiddenFromGames = true;
+    look.hiddenFromGames = marked_;
+    look.neverReachedGames = measured_;
     // Level with the first line.
     const int top = contentsRect().top() + (fontMetrics().height() - side) / 2;
     LampGrid::paintLamp(painter, LampInks(palette()), QRect(0, top, side, side), look);

@@ -35,6 +35,8 @@ private:
     // Some lamps carry the mark of a button no game sees: a sample of it
     // heads the line.
     bool marked_ = false;
+    // Some carry the mark of presses that reached no game.
+    bool measured_ = false;
 };
 
 } // namespace kestro

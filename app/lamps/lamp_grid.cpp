@@ -141,6 +141,14 @@ void LampGrid::setHiddenFromGames(int k, bool hidden) {
     update(lampRect(k));
 }
 
+void LampGrid::setNeverReachedGames(int k, bool never) {
+    bool& state = neverReachedGames_[static_cast<std::size_t>(k)];
+    if (state == never)
+        return;
+    state = never;
+    update(lampRect(k));
+}
+
 void LampGrid::setCurrentLamp(int k) {
     const int next = std::clamp(k, 0, kLamps - 1);
     if (next == current_)
@@ -193,7 +201,8 @@ void LampGrid::paintEvent(QPaintEvent* event) {
         const QRect captionRect = scale_.rect(captionRectTwips(k));
         if (!event->rect().intersects(lamp.united(captionRect).adjusted(-3, -3, 3, 3)))
             continue;
-        paintLamp(painter, inks, lamp, {pressed(k), tried(k), bounced(k), hiddenFromGames(k)},
+        paintLamp(painter, inks, lamp,
+                  {pressed(k), tried(k), bounced(k), hiddenFromGames(k), neverReachedGames(k)},
                   caption(k), captionRect);
         if (k == current_ && hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -253,6 +262,21 @@ void LampGrid::paintLamp(QPainter& painter, const LampInks& inks, const QRect& l
             const qreal d = side * i / 3.0;
             painter.drawLine(corner - QPointF(0, d), corner + QPointF(d, 0));
         }
+        painter.restore();
+    }
+    if (look.neverReachedGames) {
+        // A solid triangle in the upper right corner, inside any ring and
+        // small enough to leave the caption legible: the hatched corner is
+        // what the system says, this what was measured.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal side = lamp.width() / 4.0;
+        const QPointF corner(inside.right() - (look.tried ? ring : 0) + 0.5,
+                             inside.top() + (look.tried ? ring : 0) + 0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(c.caption);
+        painter.drawPolygon(
+            QPolygonF{corner, corner - QPointF(side, 0), corner + QPointF(0, side)});
         painter.restore();
     }
     if (look.tried && look.bounced) {

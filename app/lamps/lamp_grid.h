@@ -27,6 +27,8 @@ struct LampLook {
     bool tried = false;
     bool bounced = false;
     bool hiddenFromGames = false;
+    // Pressed while the test ran, and no game received any of its presses.
+    bool neverReachedGames = false;
 };
 
 // The colours every lamp is painted with on one palette.
@@ -55,6 +57,10 @@ public:
     // Lamp k's button reaches no game: a mark of its own, over its colours.
     void setHiddenFromGames(int k, bool hidden);
     bool hiddenFromGames(int k) const { return hiddenFromGames_[static_cast<std::size_t>(k)]; }
+    // Lamp k's button was pressed and games received none of its presses:
+    // measured, so a mark apart from the one the system's word gives.
+    void setNeverReachedGames(int k, bool never);
+    bool neverReachedGames(int k) const { return neverReachedGames_[static_cast<std::size_t>(k)]; }
     // The lamp the arrow keys have reached, read out while the grid has focus.
     int currentLamp() const { return current_; }
     void setCurrentLamp(int k);
@@ -125,6 +131,7 @@ private:
     std::array<bool, kLamps> tried_{};
     std::array<bool, kLamps> bounced_{};
     std::array<bool, kLamps> hiddenFromGames_{};
+    std::array<bool, kLamps> neverReachedGames_{};
     int current_ = 0;
     int lampsPainted_ = 0;
     LampNews* news_;

@@ -147,6 +147,9 @@ QString lampDescription(const LampGrid& grid, int k) {
                         .arg(mark);
     if (grid.hiddenFromGames(k))
         where = QCoreApplication::translate("LampGrid", "%1, no game sees it").arg(where);
+    if (grid.neverReachedGames(k))
+        where =
+            QCoreApplication::translate("LampGrid", "%1, its presses reached no game").arg(where);
     return grid.pressed(k) ? QCoreApplication::translate("LampGrid", "pressed, %1").arg(where)
                            : where;
 }

@@ -20,8 +20,9 @@ struct Entry {
     const char* looks; // what the sample shows, and what it means
 };
 
-// One row per mark of the button test; the mark of a button no game sees
-// heads the line that says so.
+// One row per mark of the button test; the marks of a button no game sees,
+// and of one whose presses reached no game, head the line that says so: a
+// fourth entry would not fit the row.
 constexpr std::array<Entry, 3> kEntries{{
     {"LegendHeld",
      {true, false, false},

@@ -125,8 +125,10 @@ void frmMain::setCaption(Caption caption, const UserText& text) {
 void frmMain::showGames(const GameSight& sight) {
     gamesLine_->showSight(sight);
     gamesSaid_ = sight.said;
-    for (int k = 0; k < kTestedButtons; ++k)
+    for (int k = 0; k < kTestedButtons; ++k) {
         lampGrid_->setHiddenFromGames(k, sight.hidden[static_cast<std::size_t>(k)]);
+        lampGrid_->setNeverReachedGames(k, sight.neverReached[static_cast<std::size_t>(k)]);
+    }
 }
 
 void frmMain::clearList(Control control) {

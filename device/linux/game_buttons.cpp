@@ -85,6 +85,7 @@ GameView linuxGameView(const std::uint8_t* descriptor, std::size_t size,
 
     const auto usages = buttonUsages(descriptor, size, 8 * kButtonBytes);
     view.buttons.assign(usages.size(), false);
+    view.keyCodes.assign(usages.size(), 0);
     const InputDevice* carrier = nullptr;
     // hid-input gives a code once; a later button asking for it again gets none.
     std::set<unsigned> given;
@@ -95,6 +96,7 @@ GameView linuxGameView(const std::uint8_t* descriptor, std::size_t size,
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             if (code < declared[i].size() && declared[i][code]) {
                 view.buttons[bit] = true;
+                view.keyCodes[bit] = static_cast<std::uint16_t>(code);
                 carrier = carrier ? carrier : &inputs[i];
                 break;
             }

@@ -5,6 +5,7 @@
 #include "linux_hid_platform.h"
 
 #include "device_string.h"
+#include "evdev_game_side.h"
 #include "game_buttons.h"
 #include "udev_walk.h"
 #include "usb_string.h"
@@ -162,6 +163,15 @@ GameView LinuxHidPlatform::gameView(const std::string& path, const HidAttributes
         return {};
     return linuxGameView(reinterpret_cast<const std::uint8_t*>(descriptor->data()),
                          descriptor->size(), device.inputDevices());
+}
+
+} // namespace kestro
+
+namespace kestro {
+
+std::unique_ptr<GameSide> LinuxHidPlatform::openGameSide(const std::string& /*path*/,
+                                                         const GameView& view) {
+    return linux_hid::openEvdevGameSide(view);
 }
 
 } // namespace kestro

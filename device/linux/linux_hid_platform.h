@@ -58,6 +58,7 @@ public:
     EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                             bool initialState) override;
     GameView gameView(const std::string& path, const HidAttributes& attributes) override;
+    std::unique_ptr<GameSide> openGameSide(const std::string& path, const GameView& view) override;
 
 private:
     struct OpenInterface {

@@ -2,6 +2,7 @@
 target_sources(kestro_device PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/dev_node_monitor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drain_pace.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/evdev_game_side.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_buttons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_channel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/linux_hid_features.cpp

@@ -1,5 +1,7 @@
 #include "sim/sim_platform.h"
 
+#include "sim/sim_game_side.h"
+
 #include "device_string.h"
 
 #include <algorithm>
@@ -67,7 +69,10 @@ Board& SimPlatform::board(DeviceId id) {
 
 void SimPlatform::queueInputReport(DeviceId id, std::vector<std::uint8_t> report,
                                    std::optional<ReportTime> arrived) {
-    board(id).inputReports.push_back({std::move(report), arrived ? *arrived : now()});
+    Board& b = board(id);
+    const ReportTime at = arrived ? *arrived : now();
+    deliverToGames(b, report, at);
+    b.inputReports.push_back({std::move(report), at});
 }
 
 std::unique_ptr<HidDeviceSet> SimPlatform::presentInterfaces() {

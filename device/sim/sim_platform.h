@@ -3,6 +3,7 @@
 // touches a real device.
 #pragma once
 
+#include "game_side.h"
 #include "hid_platform.h"
 #include "kestro_ids.h"
 #include "sim/sim_firmware.h"
@@ -61,6 +62,12 @@ struct Board {
     std::string usbNode;
     // What the system shows games of it.
     GameView games;
+    // What games receive of it: each change of a button games see, as its
+    // report was queued. While another program holds the input device for
+    // itself, games receive nothing.
+    bool gamesHeldByAnother = false;
+    std::deque<GameEvent> gameEvents;
+    std::vector<std::uint8_t> lastQueued;
 
     // Counters of what was asked of this device.
     int opens = 0;
@@ -140,6 +147,10 @@ public:
     EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                             bool initialState) override;
     GameView gameView(const std::string& path, const HidAttributes& attributes) override;
+    // Reads the events games receive of the board at path, while it stays
+    // plugged; a board whose node the view says the user may not read
+    // gives a reader that says so.
+    std::unique_ptr<GameSide> openGameSide(const std::string& path, const GameView& view) override;
 
     static std::string pathOf(DeviceId id) { return "sim:" + std::to_string(id); }
 

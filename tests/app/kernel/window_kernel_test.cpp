@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
 #include <string>
@@ -113,6 +114,32 @@ TEST_F(WindowOnKernel, SaysWhatGamesSeeOfButtonsInASecondReport) {
     const QString shots = QStringLiteral(KESTRO_SCREENSHOT_DIR);
     EXPECT_TRUE(QDir().mkpath(shots) &&
                 window.grab().save(shots + QStringLiteral("/games-second-report-kernel.png")));
+
+    // B79 … B82 pressed in turn: the event node games read delivers the
+    // first two, and the window says what it measured.
+    window.Timer_Timer(); // the first look: the event node is read from now on
+    const int function = ::open(gadget.functionNode().c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(function, 0);
+    for (int b = 79; b <= 82; ++b) {
+        std::uint8_t report[17] = {0x02};
+        report[1 + (b - 1) / 8] = static_cast<std::uint8_t>(1u << ((b - 1) % 8));
+        ASSERT_EQ(::write(function, report, sizeof report), 17);
+        report[1 + (b - 1) / 8] = 0;
+        ASSERT_EQ(::write(function, report, sizeof report), 17);
+    }
+    ::close(function);
+    const QString measured =
+        QStringLiteral("Games received 2 of the 4 buttons pressed: B81 and B82 never reach them.");
+    for (int tick = 0; tick < 40 && !games->accessibleName().startsWith(measured); ++tick) {
+        ::usleep(50000);
+        window.Timer_Timer();
+    }
+    std::printf("[ figure ] the window, B79 to B82 pressed: \"%s\"\n",
+                qPrintable(games->accessibleName()));
+    EXPECT_TRUE(games->accessibleName().startsWith(measured));
+    for (int k = 78; k <= 81; ++k)
+        EXPECT_EQ(window.lampGrid().neverReachedGames(k), k >= 80) << k;
+    EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/games-received-kernel.png")));
     window.close();
 }
 

@@ -4,6 +4,7 @@
 // whole.
 #include "app/button_test/test_report_dialog.h"
 #include "app/files/settings_file_actions.h"
+#include "app/lamps/lamp_grid_accessible.h"
 #include "app/window/help_about.h"
 #include "config/button_test_verdicts.h"
 #include "sim/demo_boards.h"
@@ -34,6 +35,13 @@ bool saveShot(QWidget& widget, const char* file) {
 }
 
 using Screenshot = WindowTest;
+
+QPalette darkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    return dark;
+}
 
 TEST_F(Screenshot, BoardWithButtonsHeld) {
     sim.plug(sim::saneBoard(u"K0001"));
@@ -107,9 +115,7 @@ TEST_F(Screenshot, LampsInALightAndADarkPaletteOpenedAndGrown) {
     ASSERT_TRUE(lamps().bounced(2));
     lamps().setFocus(Qt::TabFocusReason);
     lamps().setCurrentLamp(9);
-    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    const QPalette dark = darkPalette();
     for (const bool grown : {false, true}) {
         if (grown) {
             const double opened = window->zoom();
@@ -141,7 +147,7 @@ TEST_F(Screenshot, WhatGamesSee) {
     EXPECT_TRUE(saveShot(*window, "games-line.png"));
     // The board as Windows shows it, under a name Windows kept for its IDs.
     sim.board(2).games = {
-        GameView::System::Windows, {}, false, {}, false, "Old Panel", "HKCU\\K", "Kestro 128"};
+        GameView::System::Windows, {}, false, {}, false, "Old Panel", "HKCU\\K", "Kestro 128", {}};
     window->session().lookAtGames();
     EXPECT_FALSE(lamps().hiddenFromGames(80));
     EXPECT_TRUE(saveShot(*window, "games-line-windows.png"));
@@ -158,7 +164,22 @@ TEST_F(Screenshot, TheDemosFirstMinute) {
     }
     EXPECT_TRUE(lamps().bounced(36));
     EXPECT_FALSE(lamps().tried(40));
+    // B81 on reached no game, and B90 was never pressed: measured, not
+    // said. Encoder 2 turned one way only: B3 reached games, B4 was not pressed.
+    // B128's press, the minute's last, is judged once the next report comes.
+    EXPECT_TRUE(control<QLabel>("GamesLine")
+                    ->accessibleName()
+                    .startsWith(QString::fromUtf8(
+                        "Games received 64 of the 110 buttons pressed: B81–B89 and B91–B127 "
+                        "never reach them.")));
+    EXPECT_FALSE(lamps().neverReachedGames(79));
+    EXPECT_TRUE(lamps().neverReachedGames(80));
+    EXPECT_FALSE(lamps().neverReachedGames(89));
+    EXPECT_TRUE(lampDescription(lamps(), 80).endsWith("its presses reached no game"));
     EXPECT_TRUE(saveShot(*window, "demo-minute.png"));
+    window->setPalette(darkPalette());
+    EXPECT_TRUE(saveShot(*window, "demo-minute-dark.png"));
+    window->setPalette(QPalette());
     // The pointer resting on B37 gives its figures.
     QWidget* frame = lamps().parentWidget();
     const QPoint over = lamps().lampRect(36).center();

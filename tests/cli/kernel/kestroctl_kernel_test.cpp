@@ -5,6 +5,7 @@
 #include "board_descriptors.h"
 #include "firmware_board.h"
 #include "kestro_ids.h"
+#include "linux/linux_hid_platform.h"
 #include "tests/support/guest_guards.h"
 #include "usb_gadget.h"
 
@@ -15,12 +16,16 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/input.h>
 #include <poll.h>
 #include <regex>
 #include <signal.h>
 #include <string>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -292,6 +297,87 @@ TEST_F(KestroctlOnKernel, ButtonsInASecondReportAreJudgedFromIt) {
         // Not killed by a signal, whatever the board could not answer.
         EXPECT_LT(ran.status, 128) << run.what << "\n" << ran.err;
         EXPECT_NE(ran.out.find(seen), std::string::npos) << run.what << "\n" << ran.out;
+    }
+}
+
+// Presses each of the buttons first … last once, through the gadget's side,
+// at 100 presses a second: the event node keeps 64 events for each reader,
+// three a change.
+void pressEach(int function, int first, int last) {
+    for (int b = first; b <= last; ++b) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::uint8_t report[16] = {};
+        report[(b - 1) / 8] = static_cast<std::uint8_t>(1u << ((b - 1) % 8));
+        ASSERT_EQ(::write(function, report, sizeof report), 16);
+        report[(b - 1) / 8] = 0;
+        ASSERT_EQ(::write(function, report, sizeof report), 16);
+    }
+}
+
+// monitor --games on a joystick of 128 buttons: the presses of B1–B80 reach
+// the event node games read and those of B81–B128 do not; another program
+// that holds the node is named instead; a user who may not read it is told.
+// Then what watching the node costs a monitor that sees no press.
+TEST_F(KestroctlOnKernel, MonitorGamesSetsEachPressAgainstTheEventNode) {
+    test::UsbGadget gadget(test::UsbGadgetInfo{KESTRO_VENDOR_ID, 0x1148, 0x0110, "Test Maker",
+                                               "Test Board", "KG-0008", 16, test::joystick(128)});
+    if (gadget.node().empty())
+        GTEST_SKIP() << "no USB gadget: " << gadget.error();
+    const int function = ::open(gadget.functionNode().c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(function, 0);
+    const std::string events = LinuxHidPlatform().gameView(gadget.node(), {}).eventNode;
+    struct Run {
+        const char* what;
+        int last; // B1 … this pressed
+        bool held;
+        uid_t uid;
+        std::string lines; // as the end of the monitor's output holds them
+    };
+    const Run runs[] = {
+        {"every button", 128, false, 0,
+         "games:         Games received 80 of the 128 buttons pressed: B81–B128 never reach "
+         "them. Games see buttons 1–80 of 128 (the Linux joystick interface stops at 80).\n"
+         "reader:        reading " +
+             events + "\nreached games: B1–B80\nnever reached: B81–B128\n"},
+        {"another program holds the node", 3, true, 0,
+         "games:         Games do not receive this board's presses while another program holds "
+         "it. Games see"},
+        {"a user who may not read the node", 3, false, kNobody, "reader:        unreadable"},
+    };
+    ASSERT_EQ(::chmod(gadget.node().c_str(), 0666), 0);
+    for (const Run& run : runs) {
+        const int holder = ::open(events.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_TRUE(holder >= 0 && (!run.held || ::ioctl(holder, EVIOCGRAB, 1) == 0));
+        Child monitor({"monitor", "--games"}, run.uid);
+        ASSERT_TRUE(monitor.await("Watching KG-0008")) << monitor.err;
+        // Reports its first read takes may have waited from before it looked
+        // at the event node: they only say where the buttons stand.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        pressEach(function, 1, run.last);
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        monitor.interrupt();
+        EXPECT_EQ(monitor.wait(), 0) << monitor.err;
+        ::close(holder);
+        const std::size_t at = std::min(monitor.out.find("games:   "), monitor.out.size());
+        std::printf("[ figure ] kestroctl monitor --games, %s:\n%s", run.what,
+                    monitor.out.substr(at).c_str());
+        EXPECT_NE(monitor.out.find(run.lines), std::string::npos) << run.what;
+    }
+    ::close(function);
+    for (const bool games : {false, true}) {
+        rusage before{};
+        rusage after{};
+        ::getrusage(RUSAGE_CHILDREN, &before);
+        const Ran idle =
+            kestroctl(games ? std::vector<std::string>{"monitor", "--games", "--seconds", "5"}
+                            : std::vector<std::string>{"monitor", "--seconds", "5"});
+        ::getrusage(RUSAGE_CHILDREN, &after);
+        const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        std::printf("[ figure ] kestroctl monitor%s, 5 s without a press: %.0f ms of CPU\n",
+                    games ? " --games" : "",
+                    ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) -
+                        ms(before.ru_stime));
+        EXPECT_EQ(idle.status, 0) << idle.err;
     }
 }
 
