@@ -220,11 +220,17 @@ def flood(speech):
           f"slowest {max(heard) if heard else float('nan'):.2f} s", flush=True)
 
 
-def news(speech):
+def to_lamps(speech):
+    """From the serial list through encoder 1 to the first lamp, once both
+    demo boards are listed."""
     at(5)
     step(speech, "on the serial list", "", 2, focusing=SERIAL_LIST)
     step(speech, "Tab to encoder 1", "Tab", 2.5)
     step(speech, "Tab to the lamps", "Tab*21", 2.5)
+
+
+def news(speech):
+    to_lamps(speech)
     # Into each minute KD-0002 presses B80 for 160 ms at 30.95 s, B86 for
     # 178 ms at 33.65 s and B87 for 231 ms at 34.10 s.
     step(speech, "Down*9 Right*7: lamp 80", "Down*9 Right*7", 1)
@@ -244,10 +250,7 @@ def news(speech):
 
 
 def trace(speech):
-    at(5)
-    step(speech, "on the serial list", "", 2, focusing=SERIAL_LIST)
-    step(speech, "Tab to encoder 1", "Tab", 2.5)
-    step(speech, "Tab to the lamps", "Tab*21", 2.5)
+    to_lamps(speech)
     # KD-0002's B37 bounced at 1.7 s and 2.6 s: a press of 2 ms, a gap of
     # 3 ms, then the press itself.
     step(speech, "Down*4 Right*4: lamp 37", "Down*4 Right*4", 2)
