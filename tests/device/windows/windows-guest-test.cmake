@@ -47,6 +47,7 @@ function(kestro_add_wine_guest_test name target)
                 ${KESTRO_BOARD_HOST} $<TARGET_FILE:${target}>)
     set_tests_properties(${name} PROPERTIES
         LABELS "kernel;wine"
+        RUN_SERIAL TRUE
         TIMEOUT 900
         ENVIRONMENT "HID_VM_RW=${CMAKE_BINARY_DIR}")
 endfunction()
