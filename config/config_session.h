@@ -47,6 +47,8 @@ public:
     // Tells the view again what games see, with what they received of the
     // board's presses where that is measured.
     void showGames();
+    // What the system said games see of the open board, when last asked.
+    const GameView& gameView() const { return games_; }
 
     // The encoder modes the lists show (-1 where none is shown), for the
     // button test to tell encoder pulses from presses.

@@ -49,7 +49,8 @@ void GamesReceived::sent(const ButtonBytes& buttons, ReportTime at) {
     if (!watching_ || state_ != GameSideState::Reading)
         return;
     latestSent_ = std::max(latestSent_, at);
-    if (settling_) {
+    // A stream repeats its report far more often than it changes it.
+    if (settling_ || buttons == last_) {
         last_ = buttons;
         return;
     }

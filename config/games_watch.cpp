@@ -8,10 +8,9 @@ namespace {
 constexpr std::size_t kEventsReserved = 256;
 } // namespace
 
-void GamesWatch::open(HidPlatform& platform, const std::string& path,
-                      const HidAttributes& attributes) {
+void GamesWatch::open(HidPlatform& platform, const std::string& path, const GameView& view) {
     close();
-    view_ = platform.gameView(path, attributes);
+    view_ = view;
     side_ = platform.openGameSide(path, view_);
     events_.reserve(kEventsReserved);
     if (!side_)

@@ -18,7 +18,9 @@ public:
     // it to games; nothing is measured where the system knows no reader.
     // Open it before the reports that follow are read: those the first look
     // comes after may have waited from before the reader came.
-    void open(HidPlatform& platform, const std::string& path, const HidAttributes& attributes);
+    // `view` is the system's answer for the board, asked once by whoever
+    // opened it.
+    void open(HidPlatform& platform, const std::string& path, const GameView& view);
     void close();
     // The measuring begins again, with the same reader; the buttons held
     // now are no new press.

@@ -83,7 +83,9 @@ void PollLoop::watchGames() {
     if (gamesOpened_)
         return;
     gamesOpened_ = true;
-    games_.open(link_.platform(), link_.devicePath, link_.deviceAttributes);
+    // The session asked the system when the board opened or the devices
+    // changed, before this tick.
+    games_.open(link_.platform(), link_.devicePath, session_.gameView());
 }
 
 void PollLoop::showGamesReceived() {

@@ -78,7 +78,7 @@ TEST(GamesReceived, EachPressIsSetAgainstWhatGamesReceived) {
         const auto id = sim.plug(board);
         GamesWatch watch;
         ReportTime at = ReportTime{} + 1h;
-        watch.open(sim, sim::SimPlatform::pathOf(id), {});
+        watch.open(sim, sim::SimPlatform::pathOf(id), board.games);
         const auto send = [&](const std::vector<int>& buttons) {
             const ButtonBytes bytes = bytesOf(buttons);
             std::vector<std::uint8_t> report(1, 0);
