@@ -8,7 +8,7 @@ namespace kestro {
 
 namespace {
 
-using Json = nlohmann::json;
+using StateJson = nlohmann::json;
 
 // Tells this document from any other JSON a user might hand over.
 constexpr const char* kFormat = "kestro-button-test";
@@ -21,8 +21,8 @@ const char* kept(const std::string& words) {
     return all.insert(words).first->c_str();
 }
 
-Json userText(const UserText& text) {
-    Json json = Json::object();
+StateJson userText(const UserText& text) {
+    StateJson json = StateJson::object();
     if (text.source) {
         json["context"] = text.context ? text.context : "";
         json["source"] = text.source;
@@ -36,7 +36,7 @@ Json userText(const UserText& text) {
     if (text.decimalFigure)
         json["decimal"] = true;
     if (!text.args.empty()) {
-        json["args"] = Json::array();
+        json["args"] = StateJson::array();
         for (const UserText& arg : text.args)
             json["args"].push_back(userText(arg));
     }
@@ -45,7 +45,7 @@ Json userText(const UserText& text) {
 
 // Nested no deeper than any sentence config/ words; a document nested
 // deeper is no report of ours and would only cost stack.
-UserText userText(const Json& json, int depth = 0) {
+UserText userText(const StateJson& json, int depth = 0) {
     if (depth > 16 || !json.is_object())
         throw std::out_of_range("not a sentence");
     UserText text;
@@ -60,7 +60,7 @@ UserText userText(const Json& json, int depth = 0) {
     text.count = json.value("count", -1);
     text.decimalFigure = json.value("decimal", false);
     if (json.contains("args"))
-        for (const Json& arg : json.at("args"))
+        for (const StateJson& arg : json.at("args"))
             text.args.push_back(userText(arg, depth + 1));
     return text;
 }
@@ -69,7 +69,7 @@ long long ticks(ReportClock::duration length) {
     return static_cast<long long>(length.count());
 }
 
-ReportClock::duration duration(const Json& json) {
+ReportClock::duration duration(const StateJson& json) {
     return ReportClock::duration(json.get<ReportClock::duration::rep>());
 }
 
@@ -77,14 +77,14 @@ long long wallMs(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
 
-std::chrono::system_clock::time_point wallTime(const Json& json) {
+std::chrono::system_clock::time_point wallTime(const StateJson& json) {
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::milliseconds(json.get<long long>())));
 }
 
 // An index into one of the test's tables, refused where it points outside.
-std::size_t index(const Json& json, std::size_t size) {
+std::size_t index(const StateJson& json, std::size_t size) {
     const auto i = json.get<std::size_t>();
     if (i >= size)
         throw std::out_of_range("index");
@@ -94,15 +94,15 @@ std::size_t index(const Json& json, std::size_t size) {
 } // namespace
 
 struct ButtonTestState {
-    static Json figures(const ButtonTest& test) {
-        Json buttons = Json::array();
+    static StateJson figures(const ButtonTest& test) {
+        StateJson buttons = StateJson::array();
         for (const ButtonFigures& f : test.buttons_)
             buttons.push_back({f.tried, f.presses, f.bounces, f.measured, ticks(f.shortest),
                                ticks(f.longest), static_cast<int>(f.unknown)});
-        Json encoders = Json::array();
+        StateJson encoders = StateJson::array();
         for (const EncoderFigures& e : test.encoders_)
             encoders.push_back({e.mode, e.steps[0], e.steps[1], e.against});
-        Json companions = Json::array();
+        StateJson companions = StateJson::array();
         for (std::size_t k = 0; k < test.companions_.size(); ++k)
             companions.push_back({test.seenPresses_[k], test.companions_[k].to_string()});
         return {{"began", wallMs(test.began_)},
@@ -116,15 +116,15 @@ struct ButtonTestState {
                 {"history", history(test.history_)}};
     }
 
-    static Json history(const ContactHistory& kept) {
-        Json contacts = Json::array();
+    static StateJson history(const ContactHistory& kept) {
+        StateJson contacts = StateJson::array();
         for (int b = 1; b <= ContactHistory::kContacts; ++b) {
             const auto k = static_cast<std::size_t>(b - 1);
             const ShortCounts shorter = kept.short_[k];
             if (kept.edgeCount(b) == 0 && shorter.underShortPress == 0 &&
                 kept.lengths_[k] == LengthCounts{})
                 continue;
-            Json edges = Json::array();
+            StateJson edges = StateJson::array();
             for (const ContactEdge& edge : kept.edges(b))
                 edges.push_back({ticks(edge.at.time_since_epoch()), edge.marks});
             contacts.push_back({{"button", b},
@@ -136,20 +136,20 @@ struct ButtonTestState {
         return contacts;
     }
 
-    static void figures(const Json& json, ButtonTest& test) {
+    static void figures(const StateJson& json, ButtonTest& test) {
         test.began_ = wallTime(json.at("began"));
         test.reports_ = json.at("reports").get<std::uint64_t>();
         test.lost_ = json.at("lost").get<std::uint64_t>();
         test.lostHow_ = static_cast<LossCount>(
             index(json.at("lostHow"), static_cast<std::size_t>(LossCount::Possible) + 1));
         test.held_ = json.at("held").get<ButtonBytes>();
-        const Json& buttons = json.at("buttons");
+        const StateJson& buttons = json.at("buttons");
         if (buttons.size() != test.buttons_.size())
             throw std::out_of_range("buttons");
         test.tried_ = 0;
         for (std::size_t k = 0; k < buttons.size(); ++k) {
             ButtonFigures& f = test.buttons_[k];
-            const Json& row = buttons.at(k);
+            const StateJson& row = buttons.at(k);
             f.tried = row.at(0).get<bool>();
             f.presses = row.at(1).get<std::uint32_t>();
             f.bounces = row.at(2).get<std::uint32_t>();
@@ -160,17 +160,17 @@ struct ButtonTestState {
                 index(row.at(6), static_cast<std::size_t>(LengthUnknown::BoardAway) + 1));
             test.tried_ += f.tried ? 1 : 0;
         }
-        const Json& encoders = json.at("encoders");
+        const StateJson& encoders = json.at("encoders");
         if (encoders.size() != test.encoders_.size())
             throw std::out_of_range("encoders");
         for (std::size_t n = 0; n < encoders.size(); ++n) {
-            const Json& row = encoders.at(n);
+            const StateJson& row = encoders.at(n);
             EncoderFigures& e = test.encoders_[n];
             e.mode = std::clamp(row.at(0).get<int>(), -1, 3);
             e.steps = {row.at(1).get<std::uint32_t>(), row.at(2).get<std::uint32_t>()};
             e.against = row.at(3).get<std::uint32_t>();
         }
-        const Json& companions = json.at("companions");
+        const StateJson& companions = json.at("companions");
         if (companions.size() != test.companions_.size())
             throw std::out_of_range("companions");
         for (std::size_t k = 0; k < companions.size(); ++k) {
@@ -183,14 +183,14 @@ struct ButtonTestState {
         ++test.revision_;
     }
 
-    static void history(const Json& json, ContactHistory& kept) {
+    static void history(const StateJson& json, ContactHistory& kept) {
         kept.clear();
-        for (const Json& contact : json) {
+        for (const StateJson& contact : json) {
             const std::size_t k = index(contact.at("button"), ContactHistory::kContacts + 1) - 1;
-            const Json& edges = contact.at("edges");
+            const StateJson& edges = contact.at("edges");
             if (edges.size() > ContactHistory::kEdgesKept)
                 throw std::out_of_range("edges");
-            for (const Json& edge : edges)
+            for (const StateJson& edge : edges)
                 kept.add(static_cast<int>(k), ReportTime(duration(edge.at(0))),
                          edge.at(1).get<std::uint8_t>());
             kept.lengths_[k] = contact.at("lengths").get<LengthCounts>();
@@ -201,36 +201,36 @@ struct ButtonTestState {
 };
 
 std::string buttonTestState(const ButtonTest& test, const ReportSubject& subject) {
-    Json games = Json::array();
+    StateJson games = StateJson::array();
     for (const UserText& sentence : subject.games)
         games.push_back(userText(sentence));
-    const Json json = {{"format", kFormat},
-                       {"version", kFormatVersion},
-                       {"board",
-                        {{"product", subject.board.product},
-                         {"serial", subject.board.serial},
-                         {"version", subject.board.version}}},
-                       {"made", wallMs(subject.made)},
-                       {"games", games},
-                       {"lengthsOf", subject.lengthsOf.name()},
-                       {"test", ButtonTestState::figures(test)}};
+    const StateJson json = {{"format", kFormat},
+                            {"version", kFormatVersion},
+                            {"board",
+                             {{"product", subject.board.product},
+                              {"serial", subject.board.serial},
+                              {"version", subject.board.version}}},
+                            {"made", wallMs(subject.made)},
+                            {"games", games},
+                            {"lengthsOf", subject.lengthsOf.name()},
+                            {"test", ButtonTestState::figures(test)}};
     // The board's strings come as the board gave them: bytes that are no
     // UTF-8 are written as U+FFFD rather than refused.
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return json.dump(-1, ' ', false, StateJson::error_handler_t::replace);
 }
 
 std::optional<ReadTestState> readButtonTestState(std::string_view text) {
     try {
-        const Json json = Json::parse(text);
+        const StateJson json = StateJson::parse(text);
         if (json.at("format") != kFormat || json.at("version") != kFormatVersion)
             return std::nullopt;
         ReadTestState read;
-        const Json& board = json.at("board");
+        const StateJson& board = json.at("board");
         read.subject.board = {board.at("serial").get<std::string>(),
                               board.at("version").get<std::string>(),
                               board.at("product").get<std::string>()};
         read.subject.made = wallTime(json.at("made"));
-        for (const Json& sentence : json.at("games"))
+        for (const StateJson& sentence : json.at("games"))
             read.subject.games.push_back(userText(sentence));
         const auto contact = tracedContact(json.at("lengthsOf").get<std::string>());
         if (!contact)

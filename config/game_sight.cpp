@@ -7,7 +7,7 @@ namespace kestro {
 namespace {
 
 // How many buttons games see, and which: the first k of them, or another set.
-struct Seen {
+struct SeenSet {
     int count = 0;
     int declared = 0;
     bool leading = false; // the buttons seen are 1 … count
@@ -19,8 +19,8 @@ std::vector<bool> declaredButtons(const GameView& view) {
     return view.buttons.empty() ? std::vector<bool>(kTestedButtons, false) : view.buttons;
 }
 
-Seen seenOf(const std::vector<bool>& buttons) {
-    Seen seen;
+SeenSet seenOf(const std::vector<bool>& buttons) {
+    SeenSet seen;
     seen.declared = static_cast<int>(buttons.size());
     seen.count = static_cast<int>(std::count(buttons.begin(), buttons.end(), true));
     seen.leading =
@@ -28,7 +28,7 @@ Seen seenOf(const std::vector<bool>& buttons) {
     return seen;
 }
 
-UserText seenSentence(const std::vector<bool>& buttons, const Seen& seen) {
+UserText seenSentence(const std::vector<bool>& buttons, const SeenSet& seen) {
     // The board's count decides the form of "buttons", whatever games see.
     if (seen.count == seen.declared)
         return KESTRO_TEXT_N("GameSight", "Games see all %n buttons.", "Games see all %n buttons.")
@@ -62,7 +62,7 @@ void judgeLinux(const GameView& view, GameSight& sight) {
         return;
     }
     const std::vector<bool> buttons = declaredButtons(view);
-    const Seen seen = seenOf(buttons);
+    const SeenSet seen = seenOf(buttons);
     sight.said.push_back(seenSentence(buttons, seen));
     for (std::size_t k = 0; k < sight.hidden.size(); ++k)
         sight.hidden[k] = k >= buttons.size() || !buttons[k];

@@ -9,6 +9,7 @@ namespace kestro {
 
 inline constexpr std::uint32_t kReadRequestLength = 1000;
 inline constexpr int kButtonBytes = 16;
+inline constexpr int kBoardButtons = kButtonBytes * 8;
 
 using ButtonBytes = std::array<std::uint8_t, kButtonBytes>;
 

@@ -13,7 +13,7 @@ namespace kestro {
 
 namespace {
 // As the report: twice a second is live enough for a trace read by eye.
-constexpr int kRefreshMs = 500;
+constexpr int kTraceRefreshMs = 500;
 } // namespace
 
 TraceDialog::TraceDialog(const ButtonTest& test, QWidget* parent) : QDialog(parent), test_(test) {
@@ -55,7 +55,7 @@ TraceDialog::TraceDialog(const ButtonTest& test, QWidget* parent) : QDialog(pare
                                : nullptr))
             announcer->announce(view_->accessibleDescription());
     });
-    refresher_.setInterval(kRefreshMs);
+    refresher_.setInterval(kTraceRefreshMs);
     connect(&refresher_, &QTimer::timeout, this, &TraceDialog::refresh);
 }
 

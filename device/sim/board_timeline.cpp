@@ -10,7 +10,6 @@ namespace kestro::sim {
 namespace {
 
 constexpr Micros kMs = 1000;
-constexpr int kButtons = 128;
 // A hand works a few switches again and again rather than all 128 once.
 constexpr int kSwitchesTried = 24;
 
@@ -53,7 +52,7 @@ public:
     // A switch that bounces, or an encoder turned fast: contacts of 1 to 6
     // ms, 1 to 6 ms apart.
     void burst(TimelineSpan span) {
-        const int button = static_cast<int>(draw_.between(1, kButtons));
+        const int button = static_cast<int>(draw_.between(1, kBoardButtons));
         for (Micros at = span.from; at < span.to;)
             at = press(button, at, draw_.msBetween(1, 6), span.to) + draw_.msBetween(1, 6);
     }
@@ -72,7 +71,7 @@ private:
 
     BoardTimeline& t_;
     Draw& draw_;
-    std::array<Micros, kButtons> freeFrom_{};
+    std::array<Micros, kBoardButtons> freeFrom_{};
 };
 
 void addStalls(BoardTimeline& timeline, Draw& draw) {

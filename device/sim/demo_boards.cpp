@@ -10,7 +10,6 @@
 namespace kestro::sim {
 
 namespace {
-constexpr int kButtons = 128;
 constexpr std::size_t kReportLength = 17;
 // A board that is not the open one is not read: its reports would pile up
 // without end.
@@ -41,7 +40,7 @@ GameView demoGames(const Board& board, bool older) {
     constexpr int kSeenByGames = 80;
     view.system = GameView::System::Linux;
     view.inputDevice = true;
-    view.buttons.assign(kButtons, false);
+    view.buttons.assign(kBoardButtons, false);
     std::fill(view.buttons.begin(), view.buttons.begin() + kSeenByGames, true);
     view.eventNode = "/dev/input/event7";
     view.eventNodeReadable = true;
@@ -84,7 +83,7 @@ std::vector<DemoTouch> faultyPanel() {
         touch(touches, (at += kHandPace), button, 180);
     // Then the switches B17 … B128 one by one, a few left for the newcomer
     // to try; those from B81 on reach no game on Linux, and their lamps say so.
-    for (int button = 17; button <= kButtons; ++button)
+    for (int button = 17; button <= kBoardButtons; ++button)
         if (button != 41 && button != 58 && button != 77 && button != 90)
             touch(touches, (at += kHandPace), button, 120 + (button * 53) % 150);
     // Encoders, a few milliseconds off the hand's beat: encoder 2 turned
@@ -98,7 +97,7 @@ std::vector<DemoTouch> faultyPanel() {
 std::vector<DemoTouch> cleanPanel() {
     std::vector<DemoTouch> touches;
     // B33 … B128, the last let go before the board leaves at 55 s.
-    for (int button = 33; button <= kButtons; ++button)
+    for (int button = 33; button <= kBoardButtons; ++button)
         touch(touches, 1000 + 550 * (button - 33), button, 150 + (button * 37) % 150);
     turn(touches, 20011, 3, true, 12);
     turn(touches, 23011, 3, false, 12);
@@ -225,7 +224,8 @@ void DemoBoards::advanceTo(std::chrono::milliseconds elapsed) {
     step_ = step;
     for (std::size_t i = 0; i < ids_.size(); ++i)
         if (!demoBoards()[i].comesAndGoes)
-            queue(i, everyLamp(static_cast<int>(step % kButtons)), elapsed.count(), kMaxQueued);
+            queue(i, everyLamp(static_cast<int>(step % kBoardButtons)), elapsed.count(),
+                  kMaxQueued);
 }
 
 void DemoBoards::playTimeline(std::size_t i, std::chrono::milliseconds elapsed) {

@@ -3,6 +3,7 @@
 // counts as one bounce.
 #include "config/button_test.h"
 #include "config/button_test_report.h"
+#include "tests/support/report_times.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,6 @@ struct TallyCase {
     // Where no press of B1 was measured: why, as the report says it.
     const char* lengthNote = "";
 };
-
-ReportTime at(double ms) {
-    return ReportTime(std::chrono::duration_cast<ReportClock::duration>(
-        std::chrono::duration<double, std::milli>(1000 + ms)));
-}
 
 ButtonTest played(const TallyCase& c) {
     ButtonTest test;

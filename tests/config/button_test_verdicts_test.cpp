@@ -1,6 +1,7 @@
 // Timed patterns of touches, as a hand and a board make them, and the
 // verdicts the button test gives on them.
 #include "config/button_test_verdicts.h"
+#include "tests/support/report_times.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,6 @@ struct Touch {
     int button;
     double length; // ms
 };
-
-ReportTime at(double ms) {
-    return ReportTime(std::chrono::duration_cast<ReportClock::duration>(
-        std::chrono::duration<double, std::milli>(1000 + ms)));
-}
 
 // The touches as the board reports them: one report per moment a button
 // changes, holding every button down then.

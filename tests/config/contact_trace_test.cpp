@@ -2,6 +2,7 @@
 // sequences of B1 and B2 (encoder 1 where it drives them): what a screen
 // reader hears and kestroctl monitor --trace prints.
 #include "config/contact_trace.h"
+#include "tests/support/report_times.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,6 @@
 
 namespace kestro::test {
 namespace {
-
-ReportTime at(double ms) {
-    return ReportTime(std::chrono::duration_cast<ReportClock::duration>(
-        std::chrono::duration<double, std::milli>(1000 + ms)));
-}
 
 struct Report {
     double ms;

@@ -8,10 +8,15 @@
 #include "tests/support/test_board.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace kestro::test {
+
+// A maker's ID that is not ours, and the product ID the test boards carry.
+inline constexpr std::uint16_t kForeignVendor = 0x1209;
+inline constexpr std::uint16_t kProduct = 0x1140;
 
 class ContractBench {
 public:

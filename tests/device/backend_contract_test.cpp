@@ -22,8 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint16_t kForeignVendor = 0x1209;
-constexpr std::uint16_t kProduct = 0x1140;
 constexpr std::uint16_t kVersion = 0x0110;
 constexpr std::uint32_t kInput = 17;
 constexpr std::uint32_t kFeature = 65;

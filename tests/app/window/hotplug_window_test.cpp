@@ -224,9 +224,10 @@ TEST_F(Hotplug, TabReachesOnlyControlsInsideTheOpeningWindow) {
 // The focus Qt hands on from a control it disabled never lands where the
 // next arrow key writes to a board; the serial list keeps it across a
 // listing. Boards K0001 (and K0002, open); the one unplugged, 0 for an arrival.
-using FocusCase = std::tuple<int, const char*, DeviceId, const char*>;
+using BoardFocusCase = std::tuple<int, const char*, DeviceId, const char*>;
 
-class FocusWhenBoardsChange : public Hotplug, public ::testing::WithParamInterface<FocusCase> {};
+class FocusWhenBoardsChange : public Hotplug,
+                              public ::testing::WithParamInterface<BoardFocusCase> {};
 
 TEST_P(FocusWhenBoardsChange, StaysInTheWindowWhereKeysSendNothing) {
     const auto& [boards, focused, unplugged, after] = GetParam();
@@ -247,10 +248,10 @@ TEST_P(FocusWhenBoardsChange, StaysInTheWindowWhereKeysSendNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FocusWhenBoardsChange,
-                         ::testing::Values(FocusCase{2, "SerNo", 1, "LampGrid"},
-                                           FocusCase{2, "SerNo", 0, "SerNo"},
-                                           FocusCase{2, "Enc1", 2, "LampGrid"},
-                                           FocusCase{1, "Enc1", 1, "LampGrid"}));
+                         ::testing::Values(BoardFocusCase{2, "SerNo", 1, "LampGrid"},
+                                           BoardFocusCase{2, "SerNo", 0, "SerNo"},
+                                           BoardFocusCase{2, "Enc1", 2, "LampGrid"},
+                                           BoardFocusCase{1, "Enc1", 1, "LampGrid"}));
 
 } // namespace
 } // namespace kestro::test

@@ -18,9 +18,6 @@
 
 namespace kestro::test {
 
-inline constexpr std::uint16_t kForeignVendor = 0x1209;
-inline constexpr std::uint16_t kProduct = 0x1140;
-
 // Inputs 1 (8 bytes) and 2 (4 bytes), feature 3 (32 bytes), output 4 (8 bytes).
 inline const Bytes kNumbered = kCollection + Bytes{0x75, 0x08} +
                                Bytes{0x85, 0x01, 0x09, 0x01, 0x95, 0x08, 0x81, 0x02} +

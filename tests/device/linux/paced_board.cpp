@@ -22,8 +22,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::uint16_t kProduct = 0x1140;
-constexpr std::uint16_t kVersion = 0x0110;
+constexpr std::uint16_t kPacedProduct = 0x1140;
+constexpr std::uint16_t kPacedVersion = 0x0110;
 
 } // namespace
 
@@ -68,14 +68,14 @@ void addBounce(PlayScript& script) {
 
 PacedBoard::PacedBoard(bool uhid, std::string serial) : serial_(std::move(serial)) {
     if (uhid) {
-        uhid_ = std::make_unique<UhidBoard>(
-            UhidBoardInfo{"paced", serial_, KESTRO_VENDOR_ID, kProduct, kVersion, kUnnumbered});
+        uhid_ = std::make_unique<UhidBoard>(UhidBoardInfo{
+            "paced", serial_, KESTRO_VENDOR_ID, kPacedProduct, kPacedVersion, kUnnumbered});
         node_ = uhid_->node();
         return;
     }
-    gadget_ = std::make_unique<UsbGadget>(UsbGadgetInfo{KESTRO_VENDOR_ID, kProduct, kVersion,
-                                                        "Test Maker", "Test Board", serial_, 64,
-                                                        kUnnumbered, true});
+    gadget_ = std::make_unique<UsbGadget>(UsbGadgetInfo{KESTRO_VENDOR_ID, kPacedProduct,
+                                                        kPacedVersion, "Test Maker", "Test Board",
+                                                        serial_, 64, kUnnumbered, true});
     node_ = gadget_->node();
     if (!node_.empty())
         function_ = ::open(gadget_->functionNode().c_str(), O_WRONLY | O_CLOEXEC);

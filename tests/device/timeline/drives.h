@@ -15,6 +15,9 @@
 
 namespace kestro::test {
 
+// A reading thread runs this long after a report arrives or a read completes.
+inline constexpr sim::Micros kWake = 150;
+
 // The simulated clock the channels read.
 ReportTime simulatedNow();
 ReportTime simulatedAt(sim::Micros at);

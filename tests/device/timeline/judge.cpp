@@ -9,7 +9,6 @@ namespace kestro::test {
 
 namespace {
 
-constexpr std::uint32_t kSlot = 17;
 // A look took a report that arrived longer ago than this: it waited.
 constexpr sim::Micros kWaited = 1500;
 

@@ -16,6 +16,9 @@
 
 namespace kestro::test {
 
+// A report of the board with its report ID, as every channel reads it.
+inline constexpr std::uint32_t kSlot = 17;
+
 struct Plugged {
     int periodMs = 0;                  // the board's, 0 when it reports on change
     sim::Micros origin = 0;            // when the spell began, in the timeline

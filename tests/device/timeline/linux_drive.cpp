@@ -23,12 +23,9 @@ namespace {
 
 using sim::Micros;
 constexpr Micros kTick = 50'000;
-// The drain thread wakes this long after a report arrives.
-constexpr Micros kWake = 150;
 // A report waits for the thread at most a held spell, and its wake.
 constexpr Micros kLongestWait = 57'000;
 constexpr Micros kNever = INT64_MAX / 4;
-constexpr std::uint32_t kSlot = 17;
 
 Micros micros(ReportTime at) {
     return std::chrono::duration_cast<std::chrono::microseconds>(at - simulatedAt(0)).count();

@@ -17,7 +17,6 @@ namespace kestro::test {
 namespace {
 
 using sim::Micros;
-constexpr std::uint32_t kSlot = 17;
 // Reports after a pause shorter than a held spell may wait for its end.
 constexpr Micros kHeldSpell = 60'000;
 // A board thread this late has fallen behind its timeline.

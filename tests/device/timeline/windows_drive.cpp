@@ -18,9 +18,6 @@ namespace {
 using sim::Micros;
 using windows_hid::PortResult;
 using windows_hid::PortStatus;
-// The thread runs this long after a read completes.
-constexpr Micros kWake = 150;
-constexpr std::uint32_t kSlot = 17;
 
 // The driver's side of the reads, on the simulated driver's queue.
 class DriverPort final : public windows_hid::ReadPort {
