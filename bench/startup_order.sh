@@ -44,7 +44,7 @@ awk -v program="$(basename "$program")" '
     END {
         for (f in ran) {
             # Before main: the initialisers of the constants of each file.
-            if (f ~ /^_GLOBAL__sub_I_/) print ".text.startup." f
+            if (f ~ /^_GLOBAL__sub_I_/ || f == "main") print ".text.startup." f
             if (f !~ /^_Z/) continue
             print ".text." f
             # A constructor or destructor of a class without virtual bases
@@ -52,3 +52,6 @@ awk -v program="$(basename "$program")" '
             if (sub(/C1E/, "C2E", f) || sub(/D1E/, "D2E", f)) print ".text." f
         }
     }' "$out/cg" | LC_ALL=C sort -u
+# Everything else after them: gold would put what it is not told of first.
+echo ".text.startup.*"
+echo ".text.*"
