@@ -293,7 +293,6 @@ void frmMain::buildControls() {
     openTracesFromLamps();
     buildStatusLine();
     applyGeometry();
-    nameControls(client_);
     orderTabsByPlace(client_, scale_.toPx(kButtonsFrame.left()),
                      scale_.toPx(kButtonsFrame.bottom()));
 }
