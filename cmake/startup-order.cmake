@@ -5,8 +5,8 @@
 # Each function gets a section of its own, and gold lays those listed in
 # app/start/startup_order.txt (bench/startup_order.sh) first.
 #
-# GCC on Linux only, and not under the sanitizers, whose runtimes expect the
-# system's default linker.
+# GCC on Linux only, and not under the sanitizers: those builds find faults,
+# and keep the system's default linker.
 set(KESTRO_STARTUP_ORDER ${PROJECT_SOURCE_DIR}/app/start/startup_order.txt)
 
 function(kestro_order_startup program)

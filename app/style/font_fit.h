@@ -17,7 +17,7 @@ QFont shrunkToFit(QFont font, const std::function<double(const QFont&)>& excess)
 // The same, with the first step taken from `measured`: a font of the same
 // face and unit at another size, whose engine the window loads anyway. Text
 // grows in proportion to its size, so that step lands at or near the size
-// that fits, and the toolkit loads no engine for a size that is only tried.
+// that fits, and seldom is a size loaded only to be tried.
 QFont shrunkToFit(QFont font, const std::function<double(const QFont&)>& excess,
                   const QFont& measured);
 

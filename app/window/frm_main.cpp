@@ -169,7 +169,8 @@ void frmMain::Form_Load() {
     // The window is mapped first: what its first frame shows but its
     // mapping does not need follows, all of it before that frame is
     // painted. The large label fits its text as it is shown (two font
-    // engines), and the controls' names and descriptions are only read.
+    // engines); the controls' names and descriptions are for a screen
+    // reader and the tooltips, which come later still.
     lastPressed_->hide();
     show();
     lastPressed_->show();
