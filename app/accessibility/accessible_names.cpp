@@ -234,6 +234,20 @@ void nameControls(QWidget* client) {
             label->setBuddy(client->findChild<QWidget*>(QLatin1String(value)));
 }
 
+namespace {
+
+// The toolkit's escape copies a text a character at a time, which for the
+// window's forty descriptions was over a million instructions at every
+// start; few of them hold a character to escape.
+QString htmlEscaped(const QString& text) {
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'<' || c == u'>' || c == u'&' || c == u'"';
+    });
+    return plain ? text : text.toHtmlEscaped();
+}
+
+} // namespace
+
 void showUnavailableReason(QWidget* control, const QString& reason) {
     const QString why =
         reason.isEmpty()
@@ -249,7 +263,7 @@ void showUnavailableReason(QWidget* control, const QString& reason) {
     // As rich text, a long tooltip wraps instead of running across the
     // screen; a short one keeps to one line.
     constexpr qsizetype kOneLine = 60;
-    control->setToolTip(text.size() <= kOneLine ? text : "<p>" + text.toHtmlEscaped() + "</p>");
+    control->setToolTip(text.size() <= kOneLine ? text : "<p>" + htmlEscaped(text) + "</p>");
     control->setAccessibleDescription(withReason(control->property(kOwnSummary).toString()));
 }
 

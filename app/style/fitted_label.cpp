@@ -28,10 +28,15 @@ void FittedLabel::resizeEvent(QResizeEvent* event) {
 
 void FittedLabel::fit() {
     const double room = contentsRect().width();
-    const QFont fitted =
-        room <= 0 ? largest_ : shrunkToFit(largest_, [this, room](const QFont& candidate) {
-            return QFontMetricsF(candidate, this).horizontalAdvance(text()) / room;
-        });
+    // Measured first in the parent's type at this label's weight, as the
+    // window draws its bold words: the large size is loaded only if it fits.
+    QFont measured = parentWidget() ? parentWidget()->font() : font();
+    measured.setWeight(largest_.weight());
+    measured.setItalic(largest_.italic());
+    const auto excess = [this, room](const QFont& candidate) {
+        return QFontMetricsF(candidate, this).horizontalAdvance(text()) / room;
+    };
+    const QFont fitted = room <= 0 ? largest_ : shrunkToFit(largest_, excess, measured);
     if (fitted != font())
         setFont(fitted);
 }

@@ -35,4 +35,17 @@ QFont shrunkToFit(QFont font, const std::function<double(const QFont&)>& excess)
     return font;
 }
 
+QFont shrunkToFit(QFont font, const std::function<double(const QFont&)>& excess,
+                  const QFont& measured) {
+    const bool inPixels = font.pixelSize() > 0;
+    const double size = inPixels ? font.pixelSize() : font.pointSizeF();
+    const double measuredSize = inPixels ? measured.pixelSize() : measured.pointSizeF();
+    if (measuredSize > 0 && (measured.pixelSize() > 0) == inPixels) {
+        const double over = excess(measured) * size / measuredSize;
+        if (over > 1.0)
+            font = scaledFont(font, std::min(kLeastStep, 1.0 / over));
+    }
+    return shrunkToFit(font, excess);
+}
+
 } // namespace kestro

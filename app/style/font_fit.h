@@ -14,4 +14,11 @@ QFont scaledFont(const QFont& font, double factor);
 // how many times too large a font still is for its place.
 QFont shrunkToFit(QFont font, const std::function<double(const QFont&)>& excess);
 
+// The same, with the first step taken from `measured`: a font of the same
+// face and unit at another size, whose engine the window loads anyway. Text
+// grows in proportion to its size, so that step lands at or near the size
+// that fits, and seldom is a size loaded only to be tried.
+QFont shrunkToFit(QFont font, const std::function<double(const QFont&)>& excess,
+                  const QFont& measured);
+
 } // namespace kestro

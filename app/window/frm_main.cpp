@@ -1,10 +1,12 @@
 #include "app/window/frm_main.h"
 
+#include "app/accessibility/accessible_names.h"
 #include "app/accessibility/window_accessible.h"
 #include "app/files/settings_file_actions.h"
 #include "app/lamps/lamp_grid.h"
 #include "app/language/shown_text.h"
 #include "app/style/design_fonts.h"
+#include "app/style/fitted_label.h"
 #include "app/window/board_help_panel.h"
 #include "app/window/focus_return.h"
 #include "app/window/help_about.h"
@@ -164,7 +166,15 @@ void frmMain::Form_Load() {
     session_.settingsLoaded = false;
     session_.reconnectPending = false;
     link_.serialListReady = false;
+    // The window is mapped first: what its first frame shows but its
+    // mapping does not need follows, all of it before that frame is
+    // painted. The large label fits its text as it is shown (two font
+    // engines); the controls' names and descriptions are for a screen
+    // reader and the tooltips, which come later still.
+    lastPressed_->hide();
     show();
+    lastPressed_->show();
+    nameControls(client_);
     // Keys go to what writes nothing until the user moves them.
     lampGrid_->setFocus(Qt::OtherFocusReason);
     layOutLamps();

@@ -115,6 +115,10 @@ void frmMain::buildClient() {
     scrollArea_->setAlignment(Qt::AlignCenter);
     // Tab goes to the controls; the area follows the focus by itself.
     scrollArea_->setFocusPolicy(Qt::NoFocus);
+    // The area measures its font for the window's layout before the window
+    // is mapped: in the controls' font, whose engine is loaded already, not
+    // the window's default, which only the lamps' captions draw, later.
+    scrollArea_->setFont(controlFont());
     client_ = new QWidget;
     client_->setObjectName(QStringLiteral("Client"));
     // Set once here and inherited: a font set on each control is resolved
@@ -293,7 +297,6 @@ void frmMain::buildControls() {
     openTracesFromLamps();
     buildStatusLine();
     applyGeometry();
-    nameControls(client_);
     orderTabsByPlace(client_, scale_.toPx(kButtonsFrame.left()),
                      scale_.toPx(kButtonsFrame.bottom()));
 }
