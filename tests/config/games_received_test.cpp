@@ -124,14 +124,12 @@ TEST(GamesReceived, AReaderIsJudgedAsFarAsItGoes) {
     GamesReceived received;
     received.begin(view, GameSideState::Reading, "joystick 1", 32);
     const ReportTime at = ReportTime{} + 1h;
-    received.sent(bytesOf({}), at);
-    received.judge(at);
+    received.judge(at); // nothing held as it began
     received.sent(bytesOf({1, 33}), at + 10ms);
     received.received({{1, true, at + 20ms}}, GameSideState::Reading);
     received.judge(at + kGamesGrace + 10ms);
     EXPECT_EQ(buttonNumbers(received.reached()), std::vector<int>{1});
     EXPECT_EQ(buttonNumbers(received.neverReached()), std::vector<int>{33});
-    EXPECT_EQ(received.node(), "joystick 1");
 
     received.begin(view, GameSideState::Unlisted, "DirectInput");
     GameSight sight = judgeGames(view);

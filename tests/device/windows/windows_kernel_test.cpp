@@ -21,7 +21,6 @@
 #include <cctype>
 #include <chrono>
 #include <iostream>
-#include <iterator>
 #include <set>
 #include <vector>
 
@@ -186,11 +185,6 @@ TEST(WindowsOnKernel, InterfacePathsAndStringsNameTheBoard) {
     }
 }
 
-const char* stateWord(GameSideState state) {
-    constexpr const char* kWords[] = {"reading", "unreadable", "gone", "unlisted", "ambiguous"};
-    return kWords[static_cast<int>(state)];
-}
-
 // The buttons with a press among events.
 std::set<int> pressesIn(const std::vector<GameEvent>& events) {
     std::set<int> pressed;
@@ -202,37 +196,28 @@ std::set<int> pressesIn(const std::vector<GameEvent>& events) {
 
 // What games get of the emulated board through Wine's DirectInput and its
 // joystick interface, each read as the program reads it: how many buttons
-// each hands, which presses arrive, and how late DirectInput's stamps are.
+// each hands, which presses arrive, how late DirectInput's stamps are, and
+// that each says when the board goes. A vendor-page board is listed by neither.
 TEST(WindowsOnKernel, EachGameInterfaceReceivesThePressesItHands) {
     test::BoardHostClient host;
     if (!host.connected())
         GTEST_SKIP() << "no board host: run through kestro_board_host inside hid-vm";
-    struct Row {
+    const std::set<int> pressed = {1, 2, 32, 33, 80, 81, 127, 128};
+    const auto upTo = [&](int last) {
+        return std::set<int>(pressed.begin(), pressed.upper_bound(last));
+    };
+    const struct {
         const char* what;
         bool joystick;
-        GameSideState direct, polled;
+        GameSideState state;
         std::set<int> directGets, polledGets;
-    };
-    const std::set<int> pressed = {1, 2, 32, 33, 80, 81, 127, 128};
-    const test::HidStackFacts facts;
-    const auto upTo = [&](int last) {
-        std::set<int> some;
-        std::copy_if(pressed.begin(), pressed.end(), std::inserter(some, some.end()),
-                     [last](int b) { return b <= last; });
-        return some;
-    };
-    const Row rows[] = {
-        {"joystick of 128 buttons", true, GameSideState::Reading, GameSideState::Reading,
-         upTo(facts.directInputButtons()), upTo(32)},
-        {"vendor-defined collection",
-         false,
-         GameSideState::Unlisted,
-         GameSideState::Unlisted,
-         {},
-         {}},
+    } rows[] = {
+        {"joystick of 128 buttons", true, GameSideState::Reading,
+         upTo(test::HidStackFacts().directInputButtons()), upTo(32)},
+        {"vendor-defined collection", false, GameSideState::Unlisted, {}, {}},
     };
     WindowsHidPlatform platform;
-    for (const Row& row : rows) {
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         const std::string serial = row.joystick ? "KW-games-joy" : "KW-games-vendor";
         auto board = host.make({BoardKind::Uhid, KESTRO_VENDOR_ID, 0x1146, 0x0110, "kestro-games",
@@ -245,11 +230,8 @@ TEST(WindowsOnKernel, EachGameInterfaceReceivesThePressesItHands) {
         const auto polled = platform.openPolledGameSide(path, view);
         ASSERT_TRUE(direct && polled);
         std::vector<GameEvent> directEvents, polledEvents;
-        EXPECT_EQ(direct->take(directEvents), row.direct);
-        EXPECT_EQ(polled->take(polledEvents), row.polled);
-        std::cout << "[ figure ] " << row.what << ": DirectInput " << stateWord(row.direct) << ", "
-                  << direct->buttons() << " buttons; joystick interface " << stateWord(row.polled)
-                  << " " << polled->node() << ", " << polled->buttons() << " buttons\n";
+        EXPECT_EQ(direct->take(directEvents), row.state);
+        EXPECT_EQ(polled->take(polledEvents), row.state);
         auto latest = std::chrono::steady_clock::duration::zero();
         for (const int button : pressed) {
             test::Bytes report(16, 0);
@@ -259,14 +241,13 @@ TEST(WindowsOnKernel, EachGameInterfaceReceivesThePressesItHands) {
                 const auto at = std::chrono::steady_clock::now();
                 const std::size_t before = directEvents.size();
                 ASSERT_TRUE(board->input(sent));
-                // Held long enough for a poll to see it, or for nothing to come.
                 const auto look = [&] {
                     polled->take(polledEvents);
                     direct->take(directEvents);
                     return directEvents.size() > before;
                 };
                 test::waitUntil(look, row.joystick ? 2s : 300ms, 20ms);
-                // Held on for a few of the polls a tick would make.
+                // Held on for a few of the looks a tick makes.
                 test::waitUntil([&] { return !look(); }, 100ms, 20ms);
                 for (std::size_t e = before; e < directEvents.size(); ++e) {
                     EXPECT_LE(directEvents[e].at, std::chrono::steady_clock::now());
@@ -276,22 +257,19 @@ TEST(WindowsOnKernel, EachGameInterfaceReceivesThePressesItHands) {
         }
         EXPECT_EQ(pressesIn(directEvents), row.directGets);
         EXPECT_EQ(pressesIn(polledEvents), row.polledGets);
-        std::cout << "[ figure ] " << row.what << ": " << pressesIn(directEvents).size() << " of "
-                  << pressed.size() << " presses through DirectInput, "
-                  << pressesIn(polledEvents).size() << " through the joystick interface; "
-                  << "DirectInput's stamps at most "
+        std::cout << "[ figure ] " << row.what << ": DirectInput " << direct->buttons()
+                  << " buttons, " << pressesIn(directEvents).size() << " of " << pressed.size()
+                  << " presses; joystick interface (" << polled->node() << ") " << polled->buttons()
+                  << " buttons, " << pressesIn(polledEvents).size() << " presses; stamps at most "
                   << std::chrono::duration_cast<std::chrono::milliseconds>(latest).count()
                   << " ms after the report was sent\n";
-        // Reading wrote nothing to the board.
-        EXPECT_TRUE(board->sets().empty());
+        EXPECT_TRUE(board->sets().empty()); // reading wrote nothing to the board
         board.reset();
-        // Unplugged, a reader that read says so.
-        const auto gone = [](GameSide& side, std::vector<GameEvent>& events) {
-            return test::waitUntil([&] { return side.take(events) == GameSideState::Gone; }, 10s,
-                                   50ms);
-        };
-        EXPECT_TRUE(row.direct != GameSideState::Reading || gone(*direct, directEvents));
-        EXPECT_TRUE(row.polled != GameSideState::Reading || gone(*polled, polledEvents));
+        // Unplugged, each reader that read says so.
+        EXPECT_TRUE(!row.joystick || test::waitUntil([&] {
+            return direct->take(directEvents) == GameSideState::Gone &&
+                   polled->take(polledEvents) == GameSideState::Gone;
+        }));
         waitForInterfaceGone(platform, path);
     }
 }
