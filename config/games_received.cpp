@@ -14,6 +14,8 @@ void GamesReceived::begin(const GameView& view, GameSideState state, const std::
     settling_ = true;
     state_ = state;
     node_ = node;
+    // DirectInput's shared access gets events whoever holds the device.
+    grabbable_ = view.system != GameView::System::Windows;
     const auto reached = static_cast<std::size_t>(std::clamp(reach, 0, kTestedButtons));
     for (std::size_t b = 0; b < reached; ++b)
         seen_[b] = view.buttons.empty() || (b < view.buttons.size() && view.buttons[b]);
@@ -29,6 +31,7 @@ void GamesReceived::restart() {
     fresh.state_ = state_;
     fresh.node_ = std::move(node_);
     fresh.seen_ = seen_;
+    fresh.grabbable_ = grabbable_;
     fresh.last_ = last_;
     fresh.latestSent_ = latestSent_;
     fresh.revision_ = revision_;
@@ -112,7 +115,7 @@ void GamesReceived::judge(ReportTime now) {
     // by a clock ahead of ours (a simulated one) is judged by its own.
     now = std::max(now, latestSent_);
     const auto due = [now](ReportTime at) { return at + kGamesGrace <= now; };
-    if (!held_ && missed_.size() >= kMissedBeforeHeld && due(missed_.back())) {
+    if (!held_ && grabbable_ && missed_.size() >= kMissedBeforeHeld && due(missed_.back())) {
         held_ = true;
         changed();
     }

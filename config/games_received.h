@@ -83,6 +83,8 @@ private:
     // The first presses of seen buttons since the last event received.
     std::vector<ReportTime> missed_;
     bool held_ = false;
+    // Another program can take the device from this reader.
+    bool grabbable_ = true;
     std::uint64_t revision_ = 0;
 };
 

@@ -116,6 +116,8 @@ public:
             !setBufferSize(device_))
             return false;
         device_->Acquire();
+        // Wine 8.0 knows the state only from the next report on: what is
+        // held then comes as buffered presses instead.
         resync(ReportClock::now(), held_);
         return true;
     }

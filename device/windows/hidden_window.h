@@ -9,7 +9,8 @@ namespace kestro::windows_hid {
 
 // Made on first use on the calling thread, kept for the process's life
 // (DirectInput must outlive no window it was given); null if the system
-// refused it.
+// refused it, as Wine does without a display (its DirectInput then takes
+// no window for background, shared access).
 HWND hiddenWindow();
 
 // Handles what was sent or posted to that window: a thread that pumps no
