@@ -211,7 +211,8 @@ ExitStatus runMonitor(const Invocation& invocation, Environment& env) {
     GamesReport gamesReport(env.out, invocation.json);
     if (invocation.games)
         games.open(env.platform, board.link().devicePath,
-                   env.platform.gameView(board.link().devicePath, board.link().deviceAttributes));
+                   env.platform.gameView(board.link().devicePath, board.link().deviceAttributes),
+                   true);
     env.err << "Watching " << latin1ToUtf8(board.serial());
     if (invocation.seconds)
         env.err << " for " << *invocation.seconds << " s; press Ctrl-C to stop sooner."

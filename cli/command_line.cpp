@@ -147,12 +147,16 @@ the end its trace in one line, "B37: pressed 2.0 ms (bounce), released
 3.0 ms (bounce), pressed 175 ms, released", from the last 256 changes of
 each button; like --summary, it first reads the settings.
 --games also reads the input device games read the board through (on
-Linux its event node, read-only and never taken from them), sets each
-press against what arrived there, and prints the games line whenever it
-changes, "Games received 80 of the 83 buttons pressed: B81-B83 never reach
-them", and at the end the buttons that reached games and those that never
-did; another program that holds the device for itself is named as the
-reason. With --json, objects of type "games".
+Linux its event node, read-only and never taken from them; on Windows
+DirectInput, shared and in the background), sets each press against what
+arrived there, and prints the games line whenever it changes, "Games
+received 80 of the 83 buttons pressed: B81-B83 never reach them", and at
+the end the buttons that reached games and those that never did; another
+program that holds the device for itself is named as the reason. On
+Windows the joystick interface of the control panel and older games is
+read too, at each look (buttons 1-32; a press shorter than a look may go
+unseen), and its own figures follow. With --json, objects of type
+"games".
 Exit status 9 when the board is lost (after the tally, with --summary).)",
      kSerial | kJson | kSeconds | kSummary | kTrace | kGames},
     {Command::Backup, "backup", "save identity and settings as JSON",

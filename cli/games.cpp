@@ -42,18 +42,26 @@ Json gamesJson(const BoardGames& games) {
 
 namespace {
 
-const char* readerWord(const GamesWatch& watch) {
-    if (!watch.reading())
+const char* readerWord(const GamesReceived& received) {
+    if (!received.watching())
         return "none";
-    switch (watch.received().state()) {
+    switch (received.state()) {
     case GameSideState::Reading:
         return "reading";
     case GameSideState::Unreadable:
         return "unreadable";
+    case GameSideState::Unlisted:
+        return "unlisted";
+    case GameSideState::Ambiguous:
+        return "ambiguous: another board has the same IDs";
     case GameSideState::Gone:
         break;
     }
     return "gone";
+}
+
+std::string runs(const std::vector<int>& numbers) {
+    return numbers.empty() ? std::string("none") : english(listed(numberRuns(numbers, "B")));
 }
 
 std::string stamp(double seconds) {
@@ -85,31 +93,39 @@ void GamesReport::live(const GamesWatch& watch, double seconds) {
 void GamesReport::figures(const GamesWatch& watch, double seconds) {
     const GameSight sight = measuredSight(watch);
     const GamesReceived& received = watch.received();
-    const std::vector<int> reached = buttonNumbers(received.reached());
-    const std::vector<int> never = buttonNumbers(received.neverReached());
+    const GamesReceived& polled = watch.polled();
     if (json_) {
-        printJsonLine({{"type", "games"},
-                       {"time", thousandths(seconds)},
-                       {"reader", readerWord(watch)},
-                       {"node", watch.view().eventNode},
-                       {"reached", reached},
-                       {"neverReached", never},
-                       {"heldByAnother", received.heldByAnother()},
-                       {"text", englishSentences(sight.said)},
-                       {"more", englishSentences(sight.more)}},
-                      out_);
+        Json line = {{"type", "games"},
+                     {"time", thousandths(seconds)},
+                     {"reader", readerWord(received)},
+                     {"node", received.node()},
+                     {"reached", buttonNumbers(received.reached())},
+                     {"neverReached", buttonNumbers(received.neverReached())},
+                     {"heldByAnother", received.heldByAnother()},
+                     {"text", englishSentences(sight.said)},
+                     {"more", englishSentences(sight.more)}};
+        if (polled.watching())
+            line["polled"] = {{"reader", readerWord(polled)},
+                              {"node", polled.node()},
+                              {"reached", buttonNumbers(polled.reached())},
+                              {"neverReached", buttonNumbers(polled.neverReached())}};
+        printJsonLine(line, out_);
         return;
     }
-    const auto runs = [](const std::vector<int>& numbers) {
-        return numbers.empty() ? std::string("none") : english(listed(numberRuns(numbers, "B")));
-    };
     out_ << "games:         " << englishSentences(sight.said) << "\n"
-         << "reader:        " << readerWord(watch)
-         << (watch.view().eventNode.empty() ? "" : " " + watch.view().eventNode) << "\n"
-         << "reached games: " << runs(reached) << "\n"
-         << "never reached: " << runs(never) << "\n";
+         << "reader:        " << readerWord(received)
+         << (received.node().empty() ? "" : " " + received.node()) << "\n"
+         << "reached games: " << runs(buttonNumbers(received.reached())) << "\n"
+         << "never reached: " << runs(buttonNumbers(received.neverReached())) << "\n";
     if (!sight.more.empty())
         out_ << "why:           " << englishSentences(sight.more) << "\n";
+    // The interface older games poll: its own figures, as far as it goes.
+    if (polled.watching())
+        out_ << "polled reader: " << readerWord(polled)
+             << (polled.node().empty() ? "" : " " + polled.node())
+             << " (buttons 1-32 at most, looked at each tick: a shorter press may be missed)\n"
+             << "reached it:    " << runs(buttonNumbers(polled.reached())) << "\n"
+             << "never reached: " << runs(buttonNumbers(polled.neverReached())) << "\n";
     out_.flush();
 }
 

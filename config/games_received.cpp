@@ -4,7 +4,8 @@
 
 namespace kestro {
 
-void GamesReceived::begin(const GameView& view, GameSideState state) {
+void GamesReceived::begin(const GameView& view, GameSideState state, const std::string& node,
+                          int reach) {
     // The revision goes on: whoever compares it must see every change.
     const std::uint64_t revision = revision_;
     *this = GamesReceived{};
@@ -12,10 +13,12 @@ void GamesReceived::begin(const GameView& view, GameSideState state) {
     watching_ = true;
     settling_ = true;
     state_ = state;
-    node_ = view.eventNode;
-    const std::size_t buttons = std::min(view.buttons.size(), seen_.size());
-    for (std::size_t b = 0; b < buttons; ++b)
-        seen_[b] = view.buttons[b];
+    node_ = node;
+    // DirectInput's shared access gets events whoever holds the device.
+    grabbable_ = view.system != GameView::System::Windows;
+    const auto reached = static_cast<std::size_t>(std::clamp(reach, 0, kTestedButtons));
+    for (std::size_t b = 0; b < reached; ++b)
+        seen_[b] = view.buttons.empty() || (b < view.buttons.size() && view.buttons[b]);
     missed_.reserve(kMissedBeforeHeld);
     changed();
 }
@@ -28,6 +31,7 @@ void GamesReceived::restart() {
     fresh.state_ = state_;
     fresh.node_ = std::move(node_);
     fresh.seen_ = seen_;
+    fresh.grabbable_ = grabbable_;
     fresh.last_ = last_;
     fresh.latestSent_ = latestSent_;
     fresh.revision_ = revision_;
@@ -111,7 +115,7 @@ void GamesReceived::judge(ReportTime now) {
     // by a clock ahead of ours (a simulated one) is judged by its own.
     now = std::max(now, latestSent_);
     const auto due = [now](ReportTime at) { return at + kGamesGrace <= now; };
-    if (!held_ && missed_.size() >= kMissedBeforeHeld && due(missed_.back())) {
+    if (!held_ && grabbable_ && missed_.size() >= kMissedBeforeHeld && due(missed_.back())) {
         held_ = true;
         changed();
     }
@@ -164,6 +168,14 @@ void addReceived(GameSight& sight, const GamesReceived& received) {
                         "Logged-in users normally may read joysticks: run this program from the "
                         "desktop you are logged in at.")
                 .arg(received.node()));
+        return;
+    }
+    if (received.state() == GameSideState::Unlisted) {
+        // What the system says games could see does not hold for a board
+        // it shows no game.
+        sight.said = {KESTRO_TEXT("GamesReceived",
+                                  "Windows lists no game controller for this board: games do "
+                                  "not see it.")};
         return;
     }
     sight.neverReached = received.neverReached();

@@ -34,8 +34,11 @@ public:
     // already is a press of the board's first report, and the reader's
     // first events say it held on the games' side too. The reports taken
     // before the first judgement may have waited from before the reader
-    // came: they only say where the buttons stand.
-    void begin(const GameView& view, GameSideState state);
+    // came: they only say where the buttons stand. A reader that hands
+    // games buttons 1 … reach has only those seen; a view that lists no
+    // buttons leaves it to the reader. node names what it reads.
+    void begin(const GameView& view, GameSideState state, const std::string& node,
+               int reach = kTestedButtons);
     // The figures begin afresh; the buttons held now are no new press.
     void restart();
     // No reader: nothing is measured, nor said.
@@ -80,6 +83,8 @@ private:
     // The first presses of seen buttons since the last event received.
     std::vector<ReportTime> missed_;
     bool held_ = false;
+    // Another program can take the device from this reader.
+    bool grabbable_ = true;
     std::uint64_t revision_ = 0;
 };
 

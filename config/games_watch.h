@@ -19,27 +19,41 @@ public:
     // Open it before the reports that follow are read: those the first look
     // comes after may have waited from before the reader came.
     // `view` is the system's answer for the board, asked once by whoever
-    // opened it.
-    void open(HidPlatform& platform, const std::string& path, const GameView& view);
+    // opened it. With `polledToo`, the older interface that games poll is
+    // read as well, where the system has one, and measured on its own.
+    void open(HidPlatform& platform, const std::string& path, const GameView& view,
+              bool polledToo = false);
     void close();
     // The measuring begins again, with the same reader; the buttons held
     // now are no new press.
     void restart();
-    bool reading() const { return side_ != nullptr; }
+    bool reading() const { return side_.reader != nullptr; }
 
     // One report of the board, in order.
-    void sent(const ButtonBytes& buttons, ReportTime at) { received_.sent(buttons, at); }
+    void sent(const ButtonBytes& buttons, ReportTime at) {
+        side_.received.sent(buttons, at);
+        polled_.received.sent(buttons, at);
+    }
     // Takes what arrived on the games' side and judges the presses due by
     // now. Never blocks: one read of a node with nothing queued.
     void look(ReportTime now);
 
     const GameView& view() const { return view_; }
-    const GamesReceived& received() const { return received_; }
+    const GamesReceived& received() const { return side_.received; }
+    // The older interface: not watching where there is none.
+    const GamesReceived& polled() const { return polled_.received; }
 
 private:
+    struct Side {
+        std::unique_ptr<GameSide> reader;
+        GamesReceived received;
+    };
+    void begin(Side& side);
+    void look(Side& side, ReportTime now);
+
     GameView view_;
-    std::unique_ptr<GameSide> side_;
-    GamesReceived received_;
+    Side side_;
+    Side polled_;
     std::vector<GameEvent> events_;
 };
 

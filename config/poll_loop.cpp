@@ -212,7 +212,8 @@ void PollLoop::devicesChanged() {
     session_.status.boardsListed(link_.listedSerials);
     // The system may grant the event node a moment after the board came:
     // a reader that had none, or was refused, is opened again.
-    if (!games_.reading() || games_.received().state() == GameSideState::Unreadable)
+    const GameSideState state = games_.received().state();
+    if (!games_.reading() || state == GameSideState::Unreadable || state == GameSideState::Unlisted)
         gamesOpened_ = false;
     session_.lookAtGames();
 }

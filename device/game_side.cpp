@@ -7,4 +7,9 @@ std::unique_ptr<GameSide> HidPlatform::openGameSide(const std::string& /*path*/,
     return nullptr;
 }
 
+std::unique_ptr<GameSide> HidPlatform::openPolledGameSide(const std::string& /*path*/,
+                                                          const GameView& /*view*/) {
+    return nullptr;
+}
+
 } // namespace kestro

@@ -24,6 +24,9 @@ enum class GameSideState {
     Reading,    // events arrive as games get them
     Unreadable, // the system refused this user the node games read
     Gone,       // the node went: the board was unplugged
+    Unlisted,   // the system lists no game device at this board
+    Ambiguous,  // the interface knows boards by their IDs alone, and
+                // another board has the same
 };
 
 // A reader may receive nothing while another program holds the device for
@@ -40,6 +43,8 @@ public:
     virtual GameSideState take(std::vector<GameEvent>& events) = 0;
     // The node read, for what the user is told.
     virtual const std::string& node() const = 0;
+    // The buttons 1 … n this interface hands games at most.
+    virtual int buttons() const { return 128; }
 };
 
 } // namespace kestro

@@ -132,6 +132,11 @@ struct GameView {
     // Linux. Per button as in buttons: the key code its events carry on the
     // event node, 0 for a button that has none.
     std::vector<std::uint16_t> keyCodes;
+
+    // Windows. The IDs by which the joystick interface of older games knows
+    // the board.
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
 };
 
 // When an input report arrived, as near as the backend can tell, on the
@@ -219,6 +224,10 @@ public:
     // A reader of what games receive of the interface at path, whose game
     // view is given; null where the backend knows no such device.
     virtual std::unique_ptr<GameSide> openGameSide(const std::string& path, const GameView& view);
+    // A second reader, where the system has an older interface games poll
+    // with fewer buttons; null where it has none.
+    virtual std::unique_ptr<GameSide> openPolledGameSide(const std::string& path,
+                                                         const GameView& view);
 };
 
 } // namespace kestro

@@ -45,6 +45,10 @@ public:
     std::unique_ptr<GameSide> openGameSide(const std::string& path, const GameView& view) override {
         return inner_.openGameSide(path, view);
     }
+    std::unique_ptr<GameSide> openPolledGameSide(const std::string& path,
+                                                 const GameView& view) override {
+        return inner_.openPolledGameSide(path, view);
+    }
 
 private:
     HidPlatform& inner_;

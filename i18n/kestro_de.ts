@@ -329,6 +329,10 @@
         <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
         <translation>Ein anderes Programm hat das Eingabegerät der Platine für sich belegt (EVIOCGRAB), daher erreichen ihre Tastendrücke nur dieses Programm. Schließen Sie es (eine Tastenbelegung, einen Remote-Desktop, ein Controller-Werkzeug), dann erhalten Spiele sie wieder.</translation>
     </message>
+    <message>
+        <source>Windows lists no game controller for this board: games do not see it.</source>
+        <translation>Windows führt für diese Platine keinen Gamecontroller: Spiele sehen sie nicht.</translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

@@ -329,6 +329,10 @@
         <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
         <translation>Otro programa se ha quedado el dispositivo de entrada de la placa (EVIOCGRAB), así que sus pulsaciones solo le llegan a él. Ciérralo (un remapeador de teclas, un escritorio remoto, una herramienta de mandos) y los juegos volverán a recibirlas.</translation>
     </message>
+    <message>
+        <source>Windows lists no game controller for this board: games do not see it.</source>
+        <translation>Windows no registra ningún controlador de juegos para esta placa: los juegos no la ven.</translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

@@ -329,6 +329,10 @@
         <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
         <translation>Un autre programme s&apos;est réservé le périphérique d&apos;entrée de la carte (EVIOCGRAB)&#xa0;: ses appuis ne parviennent qu&apos;à lui. Fermez-le (un remappeur de touches, un bureau à distance, un outil de manette) et les jeux les reçoivent de nouveau.</translation>
     </message>
+    <message>
+        <source>Windows lists no game controller for this board: games do not see it.</source>
+        <translation>Windows ne répertorie aucun contrôleur de jeu pour cette carte&#xa0;: les jeux ne la voient pas.</translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

@@ -329,6 +329,10 @@
         <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
         <translation>Un altro programma ha preso per sé il dispositivo di input della scheda (EVIOCGRAB), quindi le sue pressioni arrivano solo a quel programma. Chiudilo (un rimappatore di tasti, un desktop remoto, uno strumento per controller) e i giochi le riceveranno di nuovo.</translation>
     </message>
+    <message>
+        <source>Windows lists no game controller for this board: games do not see it.</source>
+        <translation>Windows non elenca alcun controller di gioco per questa scheda: i giochi non la vedono.</translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

@@ -347,6 +347,10 @@
         <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
         <translation>Inny program zajął urządzenie wejściowe płytki dla siebie (EVIOCGRAB), więc jej naciśnięcia docierają tylko do niego. Zamknij go (program do mapowania klawiszy, zdalny pulpit, narzędzie do kontrolerów), a gry znów je odbiorą.</translation>
     </message>
+    <message>
+        <source>Windows lists no game controller for this board: games do not see it.</source>
+        <translation>Windows nie wymienia żadnego kontrolera gier dla tej płytki: gry jej nie widzą.</translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

@@ -329,6 +329,10 @@
         <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
         <translation>Outro programa tomou para si o dispositivo de entrada da placa (EVIOCGRAB), então os acionamentos chegam só a ele. Feche-o (um remapeador de teclas, uma área de trabalho remota, uma ferramenta de controle) e os jogos voltam a recebê-los.</translation>
     </message>
+    <message>
+        <source>Windows lists no game controller for this board: games do not see it.</source>
+        <translation>O Windows não lista nenhum controlador de jogo para esta placa: os jogos não a veem.</translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

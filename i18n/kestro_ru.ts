@@ -347,6 +347,10 @@
         <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
         <translation>Другая программа захватила устройство ввода платы (EVIOCGRAB), и её нажатия получает только эта программа. Закройте её (переназначатель клавиш, удалённый рабочий стол, утилиту для контроллеров), и игры снова будут их получать.</translation>
     </message>
+    <message>
+        <source>Windows lists no game controller for this board: games do not see it.</source>
+        <translation>Windows не числит за этой платой ни одного игрового устройства: игры её не видят.</translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

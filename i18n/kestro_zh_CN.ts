@@ -311,6 +311,10 @@
         <source>Another program took the board&apos;s input device for itself (EVIOCGRAB), so its presses reach that program alone. Close it (a key mapper, a remote desktop, a controller tool) and games receive them again.</source>
         <translation>另一个程序独占了控制板的输入设备（EVIOCGRAB），按下只会送到那个程序。关闭它（按键映射工具、远程桌面、手柄工具）后，游戏就能再次收到。</translation>
     </message>
+    <message>
+        <source>Windows lists no game controller for this board: games do not see it.</source>
+        <translation>Windows 没有为这块控制板列出任何游戏控制器：游戏看不到它。</translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

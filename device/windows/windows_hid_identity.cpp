@@ -3,6 +3,8 @@
 // system keeps of it for games.
 #include "windows/windows_open_handle.h"
 
+#include "windows/directinput_game_side.h"
+#include "windows/joystick_game_side.h"
 #include "windows/joystick_name.h"
 #include "windows/win32_hid.h"
 
@@ -142,7 +144,19 @@ GameView WindowsHidPlatform::gameView(const std::string& path, const HidAttribut
     view.keptName = userRegistryText(subkey, windows_hid::kJoystickNameValue);
     view.keptNameKey = windows_hid::joystickNameKey(attributes.VendorID, attributes.ProductID);
     view.productName = hidProductString(path);
+    view.vendorId = attributes.VendorID;
+    view.productId = attributes.ProductID;
     return view;
+}
+
+std::unique_ptr<GameSide> WindowsHidPlatform::openGameSide(const std::string& path,
+                                                           const GameView& /*view*/) {
+    return windows_hid::openDirectInputGameSide(path);
+}
+
+std::unique_ptr<GameSide> WindowsHidPlatform::openPolledGameSide(const std::string& /*path*/,
+                                                                 const GameView& view) {
+    return windows_hid::openJoystickGameSide(view.vendorId, view.productId);
 }
 
 } // namespace kestro

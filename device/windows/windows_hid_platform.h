@@ -50,6 +50,10 @@ public:
     EventHandle createEvent(const SecurityAttributes& security, bool manualReset,
                             bool initialState) override;
     GameView gameView(const std::string& path, const HidAttributes& attributes) override;
+    // DirectInput, as games read the board, and winmm's joystick interface.
+    std::unique_ptr<GameSide> openGameSide(const std::string& path, const GameView& view) override;
+    std::unique_ptr<GameSide> openPolledGameSide(const std::string& path,
+                                                 const GameView& view) override;
 
     // Largest report the backend passes to the driver: a report length is a
     // 16-bit field of the capabilities record.

@@ -115,5 +115,28 @@ TEST(GamesReceived, EachPressIsSetAgainstWhatGamesReceived) {
     }
 }
 
+// A reader that hands games fewer buttons, on a system whose view lists
+// none (Windows' polled joystick interface), and one that finds no game
+// controller at the board at all.
+TEST(GamesReceived, AReaderIsJudgedAsFarAsItGoes) {
+    GameView view;
+    view.system = GameView::System::Windows;
+    GamesReceived received;
+    received.begin(view, GameSideState::Reading, "joystick 1", 32);
+    const ReportTime at = ReportTime{} + 1h;
+    received.judge(at); // nothing held as it began
+    received.sent(bytesOf({1, 33}), at + 10ms);
+    received.received({{1, true, at + 20ms}}, GameSideState::Reading);
+    received.judge(at + kGamesGrace + 10ms);
+    EXPECT_EQ(buttonNumbers(received.reached()), std::vector<int>{1});
+    EXPECT_EQ(buttonNumbers(received.neverReached()), std::vector<int>{33});
+
+    received.begin(view, GameSideState::Unlisted, "DirectInput");
+    GameSight sight = judgeGames(view);
+    addReceived(sight, received);
+    EXPECT_EQ(englishSentences(sight.said),
+              "Windows lists no game controller for this board: games do not see it.");
+}
+
 } // namespace
 } // namespace kestro

@@ -26,6 +26,9 @@ struct TestBoardShape {
     // strings ("Test Maker Test Board").
     std::string name;
     std::string serial;
+    // Its buttons in a joystick's collection, which games are handed,
+    // instead of the vendor's.
+    bool joystick = false;
 };
 
 class TestBoard {

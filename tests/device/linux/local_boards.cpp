@@ -121,9 +121,10 @@ private:
 } // namespace
 
 std::unique_ptr<TestBoard> makeLocalBoard(const TestBoardShape& shape, std::string& error) {
+    const Bytes descriptor = shape.joystick ? joystick(128) : kUnnumbered;
     if (shape.kind == BoardKind::Uhid) {
         auto board = std::make_unique<FirmwareUhid>(UhidBoardInfo{
-            shape.name, shape.serial, shape.vendor, shape.product, shape.version, kUnnumbered});
+            shape.name, shape.serial, shape.vendor, shape.product, shape.version, descriptor});
         if (board->node().empty()) {
             error = "the kernel refused the board";
             return nullptr;
@@ -134,7 +135,7 @@ std::unique_ptr<TestBoard> makeLocalBoard(const TestBoardShape& shape, std::stri
     // feature report's worth of data.
     auto board = std::make_unique<GadgetBoard>(
         UsbGadgetInfo{shape.vendor, shape.product, shape.version, "Test Maker", "Test Board",
-                      shape.serial, 64, kUnnumbered, true});
+                      shape.serial, 64, descriptor, true});
     if (board->node().empty()) {
         error = board->error();
         return nullptr;

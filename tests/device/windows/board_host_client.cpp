@@ -111,8 +111,9 @@ private:
 std::unique_ptr<TestBoard> BoardHostClient::make(const TestBoardShape& shape) {
     const HostBoard board =
         shape.kind == BoardKind::Uhid
-            ? uhid(shape.vendor, shape.product, shape.version, shape.name, shape.serial)
-            : gadget(shape.vendor, shape.product, shape.version, shape.serial);
+            ? uhid(shape.vendor, shape.product, shape.version, shape.name, shape.serial,
+                   shape.joystick)
+            : gadget(shape.vendor, shape.product, shape.version, shape.serial, shape.joystick);
     if (board.id == 0)
         return nullptr;
     return std::make_unique<RemoteBoard>(*this, board);
@@ -125,15 +126,16 @@ HostBoard BoardHostClient::made(const std::vector<std::string>& answer) {
 }
 
 HostBoard BoardHostClient::uhid(std::uint16_t vendor, std::uint16_t product, std::uint16_t version,
-                                const std::string& name, const std::string& serial) {
+                                const std::string& name, const std::string& serial, bool joystick) {
     return made(request("uhid " + hex4(vendor) + " " + hex4(product) + " " + hex4(version) + " " +
-                        name + " " + serial));
+                        name + " " + serial + (joystick ? " joystick" : "")));
 }
 
 HostBoard BoardHostClient::gadget(std::uint16_t vendor, std::uint16_t product,
-                                  std::uint16_t bcdDevice, const std::string& serial) {
+                                  std::uint16_t bcdDevice, const std::string& serial,
+                                  bool joystick) {
     return made(request("gadget " + hex4(vendor) + " " + hex4(product) + " " + hex4(bcdDevice) +
-                        " " + serial));
+                        " " + serial + (joystick ? " joystick" : "")));
 }
 
 bool BoardHostClient::input(const HostBoard& board, const Bytes& report) {

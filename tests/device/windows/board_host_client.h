@@ -29,9 +29,9 @@ public:
 
     // id 0 when the kernel refused the board; why in lastError().
     HostBoard uhid(std::uint16_t vendor, std::uint16_t product, std::uint16_t version,
-                   const std::string& name, const std::string& serial);
+                   const std::string& name, const std::string& serial, bool joystick = false);
     HostBoard gadget(std::uint16_t vendor, std::uint16_t product, std::uint16_t bcdDevice,
-                     const std::string& serial);
+                     const std::string& serial, bool joystick = false);
     bool input(const HostBoard& board, const Bytes& report);
     bool destroy(const HostBoard& board);
     bool shortReplies(const HostBoard& board, std::size_t length);

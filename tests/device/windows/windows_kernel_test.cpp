@@ -6,6 +6,7 @@
 #include "../backend_contract.h"
 #include "board_host_client.h"
 #include "device_string.h"
+#include "game_side.h"
 #include "kestro_ids.h"
 #include "tests/support/waiting.h"
 #include "windows/win32_hid.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <iostream>
+#include <set>
 #include <vector>
 
 namespace kestro {
@@ -178,6 +181,95 @@ TEST(WindowsOnKernel, InterfacePathsAndStringsNameTheBoard) {
         }
         EXPECT_TRUE(platform.close(handle));
         board.reset();
+        waitForInterfaceGone(platform, path);
+    }
+}
+
+// The buttons with a press among events.
+std::set<int> pressesIn(const std::vector<GameEvent>& events) {
+    std::set<int> pressed;
+    for (const GameEvent& event : events)
+        if (event.down)
+            pressed.insert(event.button);
+    return pressed;
+}
+
+// What games get of the emulated board through Wine's DirectInput and its
+// joystick interface, each read as the program reads it: how many buttons
+// each hands, which presses arrive, how late DirectInput's stamps are, and
+// that each says when the board goes. A vendor-page board is listed by neither.
+TEST(WindowsOnKernel, EachGameInterfaceReceivesThePressesItHands) {
+    test::BoardHostClient host;
+    if (!host.connected())
+        GTEST_SKIP() << "no board host: run through kestro_board_host inside hid-vm";
+    const std::set<int> pressed = {1, 2, 32, 33, 80, 81, 127, 128};
+    const auto upTo = [&](int last) {
+        return std::set<int>(pressed.begin(), pressed.upper_bound(last));
+    };
+    const struct {
+        const char* what;
+        bool joystick;
+        GameSideState state;
+        std::set<int> directGets, polledGets;
+    } rows[] = {
+        {"joystick of 128 buttons", true, GameSideState::Reading,
+         upTo(test::HidStackFacts().directInputButtons()), upTo(32)},
+        {"vendor-defined collection", false, GameSideState::Unlisted, {}, {}},
+    };
+    WindowsHidPlatform platform;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string serial = row.joystick ? "KW-games-joy" : "KW-games-vendor";
+        auto board = host.make({BoardKind::Uhid, KESTRO_VENDOR_ID, 0x1146, 0x0110, "kestro-games",
+                                serial, row.joystick});
+        ASSERT_TRUE(board) << host.lastError();
+        const std::string path = waitForInterface(platform, serial);
+        ASSERT_FALSE(path.empty()) << "Wine never showed " << board->node();
+        const GameView view = platform.gameView(path, {12, KESTRO_VENDOR_ID, 0x1146, 0});
+        const auto direct = platform.openGameSide(path, view);
+        const auto polled = platform.openPolledGameSide(path, view);
+        ASSERT_TRUE(direct && polled);
+        std::vector<GameEvent> directEvents, polledEvents;
+        EXPECT_EQ(direct->take(directEvents), row.state);
+        EXPECT_EQ(polled->take(polledEvents), row.state);
+        auto latest = std::chrono::steady_clock::duration::zero();
+        for (const int button : pressed) {
+            test::Bytes report(16, 0);
+            report[static_cast<std::size_t>((button - 1) / 8)] =
+                static_cast<std::uint8_t>(1u << ((button - 1) % 8));
+            for (const test::Bytes& sent : {report, test::Bytes(16, 0)}) {
+                const auto at = std::chrono::steady_clock::now();
+                const std::size_t before = directEvents.size();
+                ASSERT_TRUE(board->input(sent));
+                const auto look = [&] {
+                    polled->take(polledEvents);
+                    direct->take(directEvents);
+                    return directEvents.size() > before;
+                };
+                test::waitUntil(look, row.joystick ? 2s : 300ms, 20ms);
+                // Held on for a few of the looks a tick makes.
+                test::waitUntil([&] { return !look(); }, 100ms, 20ms);
+                for (std::size_t e = before; e < directEvents.size(); ++e) {
+                    EXPECT_LE(directEvents[e].at, std::chrono::steady_clock::now());
+                    latest = std::max(latest, directEvents[e].at - at);
+                }
+            }
+        }
+        EXPECT_EQ(pressesIn(directEvents), row.directGets);
+        EXPECT_EQ(pressesIn(polledEvents), row.polledGets);
+        std::cout << "[ figure ] " << row.what << ": DirectInput " << direct->buttons()
+                  << " buttons, " << pressesIn(directEvents).size() << " of " << pressed.size()
+                  << " presses; joystick interface (" << polled->node() << ") " << polled->buttons()
+                  << " buttons, " << pressesIn(polledEvents).size() << " presses; stamps at most "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(latest).count()
+                  << " ms after the report was sent\n";
+        EXPECT_TRUE(board->sets().empty()); // reading wrote nothing to the board
+        board.reset();
+        // Unplugged, each reader that read says so.
+        EXPECT_TRUE(!row.joystick || test::waitUntil([&] {
+            return direct->take(directEvents) == GameSideState::Gone &&
+                   polled->take(polledEvents) == GameSideState::Gone;
+        }));
         waitForInterfaceGone(platform, path);
     }
 }

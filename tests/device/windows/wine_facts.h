@@ -40,6 +40,9 @@ struct HidStackFacts {
     std::uint16_t version(std::uint16_t bcdDevice, bool hasUsbParent) const {
         return wine && !hasUsbParent ? 0 : bcdDevice;
     }
+    // Wine's DirectInput counts 128 buttons of a joystick of 128 but hands
+    // games the changes of buttons 1-127 only, buffered or not.
+    int directInputButtons() const { return wine ? 127 : 128; }
 };
 
 } // namespace kestro::test

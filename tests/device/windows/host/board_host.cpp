@@ -7,8 +7,9 @@
 //   kestro_board_host -- COMMAND [ARGS...]
 // runs COMMAND with KESTRO_BOARD_HOST_PORT set and exits with its status.
 //
-//   uhid VENDOR PRODUCT VERSION NAME SERIAL   -> ok ID NODE
-//   gadget VENDOR PRODUCT BCD SERIAL          -> ok ID NODE
+//   uhid VENDOR PRODUCT VERSION NAME SERIAL [joystick]  -> ok ID NODE
+//   gadget VENDOR PRODUCT BCD SERIAL [joystick]         -> ok ID NODE
+//     (joystick: the buttons in a joystick's collection, as games get them)
 //   input ID HEX                              -> ok   (one input report)
 //   destroy ID                                -> ok   (the board is unplugged)
 //   sets ID                                   -> ok HEX...  (feature reports received)
@@ -96,6 +97,9 @@ private:
         if (shape.kind == BoardKind::Uhid)
             in >> shape.name;
         in >> shape.serial;
+        std::string layout;
+        in >> layout;
+        shape.joystick = layout == "joystick";
         std::string error;
         std::unique_ptr<TestBoard> board = makeLocalBoard(shape, error);
         if (!board)
