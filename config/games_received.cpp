@@ -147,13 +147,23 @@ UserText receivedSentence(const GamesReceived& received) {
         return KESTRO_TEXT_N("GamesReceived", "Games received all %n buttons pressed.",
                              "Games received the %n button pressed.")
             .n(pressed);
+    const UserText never = listed(numberRuns(buttonNumbers(received.neverReached()), "B"));
+    // The verb agrees with the buttons never reached, the nouns with those
+    // pressed: one count decides the plural, the other the text.
+    if (received.neverReached().count() == 1)
+        return KESTRO_TEXT_N("GamesReceived",
+                             "Games received %1 of the %n buttons pressed: %2 never reaches them.",
+                             "Games received %1 of the %n button pressed: %2 never reaches them.")
+            .n(pressed)
+            .arg(reached)
+            .arg(never);
     return KESTRO_TEXT_N("GamesReceived",
                          "Games received %1 of the %n buttons pressed: %2 never "
                          "reach them.",
                          "Games received %1 of the %n button pressed: %2 never reaches them.")
         .n(pressed)
         .arg(reached)
-        .arg(listed(numberRuns(buttonNumbers(received.neverReached()), "B")));
+        .arg(never);
 }
 
 } // namespace

@@ -333,6 +333,14 @@
         <source>Windows lists no game controller for this board: games do not see it.</source>
         <translation>Windows führt für diese Platine keinen Gamecontroller: Spiele sehen sie nicht.</translation>
     </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reaches them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Spiele erhielten %1 von %n gedrückten Taste: %2 erreicht sie nie.</numerusform>
+            <numerusform>Spiele erhielten %1 von %n gedrückten Tasten: %2 erreicht sie nie.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

@@ -333,6 +333,14 @@
         <source>Windows lists no game controller for this board: games do not see it.</source>
         <translation>Windows no registra ningún controlador de juegos para esta placa: los juegos no la ven.</translation>
     </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reaches them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Los juegos recibieron %1 de %n botón pulsado: %2 nunca les llega.</numerusform>
+            <numerusform>Los juegos recibieron %1 de los %n botones pulsados: %2 nunca les llega.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

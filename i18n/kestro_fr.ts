@@ -333,6 +333,14 @@
         <source>Windows lists no game controller for this board: games do not see it.</source>
         <translation>Windows ne répertorie aucun contrôleur de jeu pour cette carte&#xa0;: les jeux ne la voient pas.</translation>
     </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reaches them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Les jeux ont reçu %1 sur %n bouton appuyé&#xa0;: %2 ne leur parvient jamais.</numerusform>
+            <numerusform>Les jeux ont reçu %1 des %n boutons appuyés&#xa0;: %2 ne leur parvient jamais.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

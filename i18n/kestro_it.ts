@@ -333,6 +333,14 @@
         <source>Windows lists no game controller for this board: games do not see it.</source>
         <translation>Windows non elenca alcun controller di gioco per questa scheda: i giochi non la vedono.</translation>
     </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reaches them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>I giochi hanno ricevuto %1 di %n pulsante premuto: %2 non arriva mai.</numerusform>
+            <numerusform>I giochi hanno ricevuto %1 dei %n pulsanti premuti: %2 non arriva mai.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

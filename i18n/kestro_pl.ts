@@ -351,6 +351,15 @@
         <source>Windows lists no game controller for this board: games do not see it.</source>
         <translation>Windows nie wymienia żadnego kontrolera gier dla tej płytki: gry jej nie widzą.</translation>
     </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reaches them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Gry odebrały %1 z %n naciśniętego przycisku: %2 nigdy do nich nie dociera.</numerusform>
+            <numerusform>Gry odebrały %1 z %n naciśniętych przycisków: %2 nigdy do nich nie dociera.</numerusform>
+            <numerusform>Gry odebrały %1 z %n naciśniętych przycisków: %2 nigdy do nich nie dociera.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

@@ -333,6 +333,14 @@
         <source>Windows lists no game controller for this board: games do not see it.</source>
         <translation>O Windows não lista nenhum controlador de jogo para esta placa: os jogos não a veem.</translation>
     </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reaches them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Os jogos receberam %1 de %n botão acionado: %2 nunca chega a eles.</numerusform>
+            <numerusform>Os jogos receberam %1 dos %n botões acionados: %2 nunca chega a eles.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

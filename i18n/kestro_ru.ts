@@ -351,6 +351,15 @@
         <source>Windows lists no game controller for this board: games do not see it.</source>
         <translation>Windows не числит за этой платой ни одного игрового устройства: игры её не видят.</translation>
     </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reaches them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>Игры получили нажатия %1 из %n кнопки: %2 до них не доходит.</numerusform>
+            <numerusform>Игры получили нажатия %1 из %n кнопок: %2 до них не доходит.</numerusform>
+            <numerusform>Игры получили нажатия %1 из %n кнопок: %2 до них не доходит.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>

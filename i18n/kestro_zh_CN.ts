@@ -315,6 +315,13 @@
         <source>Windows lists no game controller for this board: games do not see it.</source>
         <translation>Windows 没有为这块控制板列出任何游戏控制器：游戏看不到它。</translation>
     </message>
+    <message numerus="yes">
+        <source>Games received %1 of the %n buttons pressed: %2 never reaches them.</source>
+        <comment>Games received %1 of the %n button pressed: %2 never reaches them.</comment>
+        <translation>
+            <numerusform>在按下的 %n 个按键中，游戏收到了 %1 个：%2 从未到达游戏。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpAbout</name>
