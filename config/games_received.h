@@ -35,8 +35,8 @@ public:
     // first events say it held on the games' side too. The reports taken
     // before the first judgement may have waited from before the reader
     // came: they only say where the buttons stand. A reader that hands
-    // games buttons 1 … reach has only those seen; a view that lists no
-    // buttons leaves it to the reader. node names what it reads.
+    // games buttons 1 … reach has only those seen; on Windows, whose view
+    // lists no buttons, it alone decides. node names what it reads.
     void begin(const GameView& view, GameSideState state, const std::string& node,
                int reach = kTestedButtons);
     // The figures begin afresh; the buttons held now are no new press.

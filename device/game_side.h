@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hid_platform.h"
+#include "input_report.h"
 
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
     // The node read, for what the user is told.
     virtual const std::string& node() const = 0;
     // The buttons 1 … n this interface hands games at most.
-    virtual int buttons() const { return 128; }
+    virtual int buttons() const { return kBoardButtons; }
 };
 
 } // namespace kestro
