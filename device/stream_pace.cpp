@@ -27,14 +27,6 @@ std::optional<StreamPace::Clock::duration> StreamPace::period() const {
     return repeating_ ? medianPeriod() : std::nullopt;
 }
 
-std::optional<StreamPace::Clock::duration> StreamPace::medianPeriod() const {
-    if (periodCount_ == 0)
-        return std::nullopt;
-    std::array<Clock::duration, kPeriods> sorted = periods_;
-    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(periodCount_));
-    return sorted[periodCount_ / 2];
-}
-
 bool StreamPace::steadyBeat() const {
     const auto median = medianPeriod();
     if (periodCount_ < kPeriods || !median)
@@ -98,6 +90,9 @@ void StreamPace::measure(const Look& look, bool shortfall) {
         periods_[nextPeriod_] = *measured;
         nextPeriod_ = (nextPeriod_ + 1) % kPeriods;
         periodCount_ = std::min(periodCount_ + 1, kPeriods);
+        std::array<Clock::duration, kPeriods> sorted = periods_;
+        std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(periodCount_));
+        median_ = sorted[periodCount_ / 2];
     }
 }
 

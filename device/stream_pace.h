@@ -89,7 +89,7 @@ public:
 private:
     // The stream's gap since the last report, in reports it should have sent.
     std::optional<double> expected(const Look& look) const;
-    std::optional<Clock::duration> medianPeriod() const;
+    std::optional<Clock::duration> medianPeriod() const { return median_; }
     bool steadyBeat() const;
     Timing timing(const Look& look, bool shortfall) const;
     void measure(const Look& look, bool shortfall);
@@ -117,6 +117,9 @@ private:
     std::array<Clock::duration, kPeriods> periods_{};
     std::size_t periodCount_ = 0;
     std::size_t nextPeriod_ = 0;
+    // Their median, asked for several times a look and changed by one
+    // measure a look at most.
+    std::optional<Clock::duration> median_;
     bool repeating_ = false;
     // The latest period measured kept to the median of those before it.
     bool onBeat_ = false;

@@ -93,8 +93,15 @@ void frmMain::connectHandlers() {
     // handlers from selectListItem and clearList.
     for (int c = 0; c < static_cast<int>(Control::Count); ++c) {
         const auto control = static_cast<Control>(c);
-        if (QComboBox* box = list(control))
-            connect(box, &QComboBox::activated, this, [this, control] { listClicked(control); });
+        QComboBox* box = list(control);
+        if (!box)
+            continue;
+        // Before activated, whatever changed the index: a pick, a key, the
+        // program's own selection or a list emptied.
+        selected_[static_cast<std::size_t>(c)] = box->currentIndex();
+        connect(box, &QComboBox::currentIndexChanged, this,
+                [this, c](int index) { selected_[static_cast<std::size_t>(c)] = index; });
+        connect(box, &QComboBox::activated, this, [this, control] { listClicked(control); });
     }
     // toggled fires for the program's own setChecked too, as the session expects.
     connect(rotaryPulse_, &QCheckBox::toggled, this, [this] { session_.RotaryPulse_Click(); });

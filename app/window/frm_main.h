@@ -214,6 +214,10 @@ private:
     QTimer timer_;
     std::vector<Placement> placements_;
     std::array<QWidget*, static_cast<int>(Control::Count)> controls_{};
+    // Each list's current index as its last change left it: every tick that
+    // brings reports asks for the encoders' sixteen, and a combo box answers
+    // through its model.
+    std::array<int, static_cast<int>(Control::Count)> selected_{};
     // The reason each control was last said to be unavailable for: every
     // walk without a board says the same again, every few seconds.
     std::array<UserText, static_cast<int>(Control::Count)> unavailableReasons_{};

@@ -147,8 +147,7 @@ void frmMain::selectListItem(Control control, int index) {
 }
 
 int frmMain::selectedIndex(Control control) const {
-    const QComboBox* box = list(control);
-    return box ? box->currentIndex() : -1;
+    return list(control) ? selected_[static_cast<std::size_t>(control)] : -1;
 }
 
 void frmMain::setRotaryPulse(int state) {
