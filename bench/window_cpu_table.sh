@@ -14,7 +14,9 @@
 # and then the medians with their ratio to the quiet open board. Wakes are
 # the times a second the window's threads went to sleep and were woken: on
 # an emulated CPU shared with other work the CPU time wanders, the wakes
-# much less.
+# much less. The kernel counts CPU time in ticks of 10 ms: at about 2 % a
+# round of 10 s holds some 20 of them, so that one tick more or less moves a
+# ratio by 5 %; ratios near 1.2 want rounds of 30 s or more.
 set -eu
 
 boards=$1
