@@ -64,6 +64,19 @@ std::string runs(const std::vector<int>& numbers) {
     return numbers.empty() ? std::string("none") : english(listed(numberRuns(numbers, "B")));
 }
 
+// What one reader of the games' side is and what it received, for either
+// interface.
+Json readerJson(const GamesReceived& received) {
+    return {{"reader", readerWord(received)},
+            {"node", received.node()},
+            {"reached", buttonNumbers(received.reached())},
+            {"neverReached", buttonNumbers(received.neverReached())}};
+}
+
+std::string readerText(const GamesReceived& received) {
+    return readerWord(received) + (received.node().empty() ? "" : " " + received.node());
+}
+
 std::string stamp(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%8.3f", seconds);
@@ -95,34 +108,25 @@ void GamesReport::figures(const GamesWatch& watch, double seconds) {
     const GamesReceived& received = watch.received();
     const GamesReceived& polled = watch.polled();
     if (json_) {
-        Json line = {{"type", "games"},
-                     {"time", thousandths(seconds)},
-                     {"reader", readerWord(received)},
-                     {"node", received.node()},
-                     {"reached", buttonNumbers(received.reached())},
-                     {"neverReached", buttonNumbers(received.neverReached())},
-                     {"heldByAnother", received.heldByAnother()},
-                     {"text", englishSentences(sight.said)},
-                     {"more", englishSentences(sight.more)}};
+        Json line = {{"type", "games"}, {"time", thousandths(seconds)}};
+        line.update(readerJson(received));
+        line["heldByAnother"] = received.heldByAnother();
+        line["text"] = englishSentences(sight.said);
+        line["more"] = englishSentences(sight.more);
         if (polled.watching())
-            line["polled"] = {{"reader", readerWord(polled)},
-                              {"node", polled.node()},
-                              {"reached", buttonNumbers(polled.reached())},
-                              {"neverReached", buttonNumbers(polled.neverReached())}};
+            line["polled"] = readerJson(polled);
         printJsonLine(line, out_);
         return;
     }
     out_ << "games:         " << englishSentences(sight.said) << "\n"
-         << "reader:        " << readerWord(received)
-         << (received.node().empty() ? "" : " " + received.node()) << "\n"
+         << "reader:        " << readerText(received) << "\n"
          << "reached games: " << runs(buttonNumbers(received.reached())) << "\n"
          << "never reached: " << runs(buttonNumbers(received.neverReached())) << "\n";
     if (!sight.more.empty())
         out_ << "why:           " << englishSentences(sight.more) << "\n";
     // The interface older games poll: its own figures, as far as it goes.
     if (polled.watching())
-        out_ << "polled reader: " << readerWord(polled)
-             << (polled.node().empty() ? "" : " " + polled.node())
+        out_ << "polled reader: " << readerText(polled)
              << " (buttons 1-32 at most, looked at each tick: a shorter press may be missed)\n"
              << "reached it:    " << runs(buttonNumbers(polled.reached())) << "\n"
              << "never reached: " << runs(buttonNumbers(polled.neverReached())) << "\n";

@@ -14,14 +14,14 @@ void GamesReceived::begin(const GameView& view, GameSideState state, const std::
     settling_ = true;
     state_ = state;
     node_ = node;
+    const bool windows = view.system == GameView::System::Windows;
     // DirectInput's shared access gets events whoever holds the device.
-    grabbable_ = view.system != GameView::System::Windows;
+    grabbable_ = !windows;
     const auto reached = static_cast<std::size_t>(std::clamp(reach, 0, kTestedButtons));
     // Linux lists per button whether games see it; Windows lists none, and
     // what its reader reaches is what games see.
-    const bool listed = view.system != GameView::System::Windows;
     for (std::size_t b = 0; b < reached; ++b)
-        seen_[b] = !listed || (b < view.buttons.size() && view.buttons[b]);
+        seen_[b] = windows || (b < view.buttons.size() && view.buttons[b]);
     missed_.reserve(kMissedBeforeHeld);
     changed();
 }

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstddef>
 
 namespace kestro::windows_hid {
@@ -199,14 +198,8 @@ private:
         DIJOYSTATE2 state{};
         if (FAILED(device_->GetDeviceState(sizeof state, &state)))
             return;
-        std::vector<GameEvent> held;
-        heldButtons(state.rgbButtons, sizeof state.rgbButtons, at, held);
-        std::bitset<kDirectInputButtons> now;
-        for (const GameEvent& event : held)
-            now[static_cast<std::size_t>(event.button - 1)] = true;
-        for (std::size_t b = 0; b < now.size(); ++b)
-            if (now[b] != down_[b])
-                events.push_back({static_cast<int>(b) + 1, now[b], at});
+        const DirectInputButtons now = heldButtons(state.rgbButtons, sizeof state.rgbButtons);
+        changes(down_, now, at, events);
         down_ = now;
         last_ = std::max(last_, at);
     }
@@ -217,7 +210,7 @@ private:
     std::string node_ = "DirectInput";
     GameSideState state_ = GameSideState::Reading;
     int buttons_ = kDirectInputButtons;
-    std::bitset<kDirectInputButtons> down_;
+    DirectInputButtons down_;
     ReportTime last_ = ReportTime::min();
     std::vector<GameEvent> held_;
 };

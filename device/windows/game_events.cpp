@@ -19,22 +19,12 @@ ReportTime timeOfTick(std::uint32_t tick, std::uint32_t nowTick, ReportTime now)
     return now - std::chrono::milliseconds(age);
 }
 
-void heldButtons(const std::uint8_t* states, std::size_t count, ReportTime at,
-                 std::vector<GameEvent>& events) {
+DirectInputButtons heldButtons(const std::uint8_t* states, std::size_t count) {
+    DirectInputButtons held;
     const std::size_t buttons = std::min<std::size_t>(count, kDirectInputButtons);
     for (std::size_t b = 0; b < buttons; ++b)
-        if (states[b] & 0x80)
-            events.push_back({static_cast<int>(b) + 1, true, at});
-}
-
-void maskChanges(std::uint32_t before, std::uint32_t after, ReportTime at,
-                 std::vector<GameEvent>& events) {
-    const std::uint32_t changed = before ^ after;
-    for (int b = 0; b < kJoystickButtons; ++b) {
-        const std::uint32_t bit = 1u << b;
-        if (changed & bit)
-            events.push_back({b + 1, (after & bit) != 0, at});
-    }
+        held[b] = (states[b] & 0x80) != 0;
+    return held;
 }
 
 } // namespace kestro::windows_hid

@@ -6,6 +6,7 @@
 
 #include "game_side.h"
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,14 +31,27 @@ int buttonOfOffset(std::uint32_t offset);
 // and an event is never put after now.
 ReportTime timeOfTick(std::uint32_t tick, std::uint32_t nowTick, ReportTime now);
 
-// A press of each button held in DirectInput's button bytes (high bit set
-// while held), for the reader's first look.
-void heldButtons(const std::uint8_t* states, std::size_t count, ReportTime at,
-                 std::vector<GameEvent>& events);
+using DirectInputButtons = std::bitset<kDirectInputButtons>;
 
-// Each change between two polled masks of the joystick interface, button 1
-// being bit 0, stamped at the poll that saw it.
-void maskChanges(std::uint32_t before, std::uint32_t after, ReportTime at,
-                 std::vector<GameEvent>& events);
+// The buttons held in DirectInput's button bytes (high bit set while held).
+DirectInputButtons heldButtons(const std::uint8_t* states, std::size_t count);
+
+// Each button whose state differs between two sets, button 1 first, as an
+// event stamped at the look that saw it.
+template <std::size_t N>
+void changes(const std::bitset<N>& before, const std::bitset<N>& after, ReportTime at,
+             std::vector<GameEvent>& events) {
+    for (std::size_t b = 0; b < N; ++b)
+        if (before[b] != after[b])
+            events.push_back({static_cast<int>(b) + 1, after[b], at});
+}
+
+// The same between two polled masks of the joystick interface, button 1
+// being bit 0.
+inline void maskChanges(std::uint32_t before, std::uint32_t after, ReportTime at,
+                        std::vector<GameEvent>& events) {
+    changes(std::bitset<kJoystickButtons>(before), std::bitset<kJoystickButtons>(after), at,
+            events);
+}
 
 } // namespace kestro::windows_hid

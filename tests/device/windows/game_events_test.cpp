@@ -34,7 +34,7 @@ TEST(GameEvents, HeldBytesAndPolledMasksBecomeChangesInButtonOrder) {
     states[128] = 0x80; // past the buttons DirectInput has
     states[5] = 0x7F;   // only the high bit says held
     std::vector<GameEvent> events;
-    heldButtons(states, sizeof states, ReportTime{}, events);
+    changes(DirectInputButtons{}, heldButtons(states, sizeof states), ReportTime{}, events);
     maskChanges(0x80000001u, 0x00000003u, ReportTime{}, events);
     std::vector<std::pair<int, bool>> changes;
     for (const GameEvent& event : events)
